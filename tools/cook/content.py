@@ -1,0 +1,95 @@
+"""What is cooked from what: the built-in resources, each song's archives and the static site."""
+
+import json
+from concurrent.futures import ThreadPoolExecutor
+from dataclasses import dataclass
+from pathlib import Path
+
+import output
+import pictures
+from jobs import CookError, files_under
+
+SONG_LISTS = {"3d": "GameData/SongList.json", "2d": "GameData/SongList2D.json"}
+ARCHIVE_FOLDERS = {"3d": "ZAV/ZAV3D/ZAV3D_v1.0.4_Resource", "2d": "ZAVS/ZAV3/2D"}
+TUTORIAL_ID = "1001"
+BUILT_IN_SCENE = "scene1"
+
+
+@dataclass
+class Song:
+    """One entry of one mode's song list."""
+
+    id: int
+    name: str
+    scene: str
+    player2: str
+    tag: str
+    mode: str
+    folder: Path
+
+    @property
+    def built_in(self):
+        return self.mode == "3d" and self.scene == BUILT_IN_SCENE
+
+
+def read_json(path):
+    try:
+        return json.loads(path.read_text())
+    except (OSError, ValueError) as error:
+        raise CookError(path, error) from None
+
+
+def listed_songs(root):
+    return [
+        Song(int(row["id"]), row["song"], row["scene"], row["player2"], row["tag"], mode, root / "songs" / row["song"])
+        for mode, song_list in SONG_LISTS.items()
+        for row in read_json(root / "resources" / song_list)
+        if row["id"] != TUTORIAL_ID
+    ]
+
+
+def cook_source(jobs, sources):
+    """Cooks one asset source, the built-in resources or an archive: {name: source} to {name: cooked file}."""
+    for name, path in sources.items():
+        if name.endswith(".json"):
+            read_json(path)
+    return pictures.cook(jobs, sources)
+
+
+def built_in_resources(jobs, root):
+    return {f"resources/{name}": path for name, path in cook_source(jobs, files_under(root / "resources")).items()}
+
+
+def static_site(jobs, root):
+    return {f"site/{name}": path for name, path in files_under(root / "site").items()}
+
+
+def archive(jobs, song, name, entries):
+    return {f"site/{ARCHIVE_FOLDERS[song.mode]}/{name}": jobs.run(output.write_archive, entries)["archive"]}
+
+
+def stage_archive(jobs, song):
+    template = song.folder / f"stage{song.mode}.json"
+    if song.built_in or not template.exists():
+        return {}
+    name = f"{song.scene}_{song.player2}"
+    sources = {**files_under(song.folder / "stage"), f"{name}.json": template}
+    return archive(jobs, song, name, cook_source(jobs, sources))
+
+
+def cook(jobs, root, build):
+    """Brings build/resources and build/site up to date and returns the faults found. One fault stops only its file."""
+    steps = [(built_in_resources, root), (static_site, root)]
+    steps += [(step, song) for song in listed_songs(root) for step in (stage_archive,)]
+    files, faults = {}, []
+    with ThreadPoolExecutor(len(steps)) as threads:
+        for result in [threads.submit(step, jobs, subject) for step, subject in steps]:
+            try:
+                files |= result.result()
+            except CookError as fault:
+                faults.append(str(fault))
+    output.install(files, build)
+    if not faults:
+        for tree in ("resources", "site"):
+            output.remove_stale(files, build, tree)
+    return sorted(set(faults))
