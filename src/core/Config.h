@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace core {
+
+/// Addresses and account ids, fixed when the game is built. Addresses end without a "/".
+struct Config {
+    /// Answers "/updateurl".
+    std::string commonServer;
+    /// The song archives' base address until the common server names another.
+    std::string assetServer;
+    /// Holds "/protocol/tos.txt", the time source.
+    std::string termsHost;
+    std::string privacyPolicyUrl;
+    std::string promotionHost;
+    std::string userDataServer;
+    std::array<std::string, 4> probeSites;
+
+    std::string packageId;
+    std::string cipherVector;
+
+    /// Points every address that is empty at one server that holds the cooked site.
+    void UseServer(const std::string& url);
+
+    /// The host sets it before the launch.
+    static Config& Current();
+};
+
+}  // namespace core

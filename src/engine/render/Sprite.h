@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Assets.h"
+#include "engine/render/Tinted.h"
+
+namespace engine {
+
+/// A picture. It needs no graphics context until it is first drawn.
+class Texture {
+public:
+    static std::shared_ptr<Texture> Load(Assets& assets, const std::string& path);
+    /// PNG or JPEG; throws an error with that name when undecodable or absurdly large.
+    static std::shared_ptr<Texture> Decode(const std::string& name, std::string_view bytes);
+    /// RGBA bytes with straight alpha, the top row first.
+    Texture(glm::ivec2 size, std::vector<unsigned char> pixels);
+
+    glm::ivec2 Size() const;
+    /// Replaces the picture with one of the same size.
+    void SetPixels(const unsigned char* pixels);
+};
+
+std::string EncodePng(glm::ivec2 size, const std::vector<unsigned char>& pixels);
+
+/// A part of a texture (docs/templates.md).
+struct Sprite {
+    static std::shared_ptr<Sprite> Load(Assets& assets, const std::string& path);
+    /// The whole texture, with its pivot at the centre.
+    static std::shared_ptr<Sprite> Of(std::shared_ptr<Texture> texture);
+
+    /// The last part of the path.
+    std::string name;
+    /// In canvas units, 100 to a world unit.
+    Vec2 size{0};
+};
+
+struct SpriteSheet {
+    static std::shared_ptr<SpriteSheet> Load(Assets& assets, const std::string& path);
+
+    std::vector<std::shared_ptr<Sprite>> sprites;
+};
+
+/// Sprites, particles and trails in the world are drawn by layer, then order, then from far to near.
+enum class SortingLayer { Default, Player, Front };
+
+/// A sprite in the world. Fields: those below, and color.
+class SpriteRenderer : public Tinted {
+public:
+    void Bind(Binder& bind) override;
+
+    std::shared_ptr<Sprite> sprite;
+    SortingLayer sortingLayer = SortingLayer::Default;
+    int order = 0;
+    bool flipX = false, flipY = false;
+    bool additive = false;
+    /// Takes the place of the sprite's texture offset and multiplies its colour, for scrolling backdrops.
+    std::shared_ptr<struct Material> material;
+};
+
+}  // namespace engine

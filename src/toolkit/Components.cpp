@@ -1,0 +1,11 @@
+#include "engine/scene/Registry.h"
+
+namespace BrevantTools {
+
+using engine::Register;
+
+void RegisterComponents() {
+    // The names by which templates know this folder's components.
+}
+
+}  // namespace BrevantTools
