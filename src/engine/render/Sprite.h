@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/assets/Assets.h"
-#include "engine/render/Tinted.h"
+#include "engine/render/Graphic.h"
 
 namespace engine {
 
@@ -43,19 +43,18 @@ struct SpriteSheet {
     std::vector<std::shared_ptr<Sprite>> sprites;
 };
 
-/// Sprites, particles and trails in the world are drawn by layer, then order, then from far to near.
-enum class SortingLayer { Default, Player, Front };
-
-/// A sprite in the world. Fields: those below, and color.
-class SpriteRenderer : public Tinted {
+/// A sprite in the world.
+class SpriteRenderer : public Graphic {
 public:
     void Bind(Binder& bind) override;
+    void Draw(Painter& painter, const Mat4& placement) override;
 
     std::shared_ptr<Sprite> sprite;
-    SortingLayer sortingLayer = SortingLayer::Default;
-    int order = 0;
     bool flipX = false, flipY = false;
-    bool additive = false;
+    /// In place of the sprite's own.
+    std::optional<Vec2> size;
+    /// Turns to face the camera.
+    bool billboard = false;
     /// Takes the place of the sprite's texture offset and multiplies its colour, for scrolling backdrops.
     std::shared_ptr<struct Material> material;
 };
