@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+
+#include "engine/PerRun.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Object.h"
+
+namespace play {
+
+/// The row of four receptors: fits them to the screen, restyles and fades them, and stretches the hit zone.
+class TouchEffect : public engine::Component {
+public:
+    /// A receptor's size over the gap between two. Set as the play scene is created.
+    static inline engine::PerRun<float> NoteSizemult{1};
+
+    void Bind(engine::Binder& bind) override;
+
+    /// Sinks a receptor under the finger, or lets it rise.
+    void Press(int lane, bool down);
+
+    float NoteSize = 0;
+    /// The gap between two receptors.
+    float NoteWidth = 0;
+
+protected:
+    void OnCreate() override;
+
+private:
+    void LayOut();
+    void Restyle();
+    void Fade(float alpha);
+
+    std::array<engine::Ref<engine::SpriteRenderer>, 4> Note, Notebase;
+    /// 0-3 by lane, 4-7 their stand-ins on "scene8".
+    std::array<engine::Ref<engine::Object>, 8> Effect;
+    std::array<std::shared_ptr<engine::Sprite>, 4> NoteImg;
+};
+
+}  // namespace play
