@@ -1,4 +1,5 @@
 #include "engine/scene/Registry.h"
+#include "toolkit/ads/AdController.h"
 
 namespace BrevantTools {
 
@@ -6,6 +7,7 @@ using engine::Register;
 
 void RegisterComponents() {
     // The names by which templates know this folder's components.
+    Register<AdsEvent>("AdsEvent");
 }
 
 }  // namespace BrevantTools
