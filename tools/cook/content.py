@@ -5,6 +5,8 @@ from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass
 from pathlib import Path
 
+import audio
+import chart_files
 import output
 import pictures
 from jobs import CookError, files_under
@@ -53,7 +55,9 @@ def cook_source(jobs, sources):
     for name, path in sources.items():
         if name.endswith(".json"):
             read_json(path)
-    return pictures.cook(jobs, sources)
+    sounds = {name: jobs.submit(audio.render_sound, path) for name, path in sources.items() if name.endswith(".abc")}
+    cooked = pictures.cook(jobs, {name: path for name, path in sources.items() if name not in sounds})
+    return cooked | {name.removesuffix(".abc") + ".ogg": sound.result()["sound.ogg"] for name, sound in sounds.items()}
 
 
 def built_in_resources(jobs, root):
@@ -77,10 +81,25 @@ def stage_archive(jobs, song):
     return archive(jobs, song, name, cook_source(jobs, sources))
 
 
+def music_archive(jobs, song):
+    score = song.folder / "score.abc"
+    if not score.exists():
+        return {}
+    events = next((path for name in (f"events{song.mode}.json", "events.json") if (path := song.folder / name).exists()), None)
+    if events:
+        read_json(events)
+    tracks = jobs.run(audio.render_song, score)
+    files = tracks | jobs.run(chart_files.write, score, tracks["Voices.ogg"], (song.id, song.name, song.tag, song.mode), events)
+    # The built-in song plays from the resources in both modes, but 2D still downloads its archives.
+    if song.built_in:
+        return {f"resources/Songs/{song.name}/{name}": path for name, path in files.items()}
+    return archive(jobs, song, f"{song.scene}_{song.name}_music", files)
+
+
 def cook(jobs, root, build):
-    """Brings build/resources and build/site up to date and returns the faults found. One fault stops only its file."""
+    """Brings build/resources and build/site up to date and returns the faults found. A fault stops only its own step."""
     steps = [(built_in_resources, root), (static_site, root)]
-    steps += [(step, song) for song in listed_songs(root) for step in (stage_archive,)]
+    steps += [(step, song) for song in listed_songs(root) for step in (music_archive, stage_archive)]
     files, faults = {}, []
     with ThreadPoolExecutor(len(steps)) as threads:
         for result in [threads.submit(step, jobs, subject) for step, subject in steps]:
