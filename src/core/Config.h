@@ -22,7 +22,9 @@ struct Config {
     std::string cipherVector;
 
     /// Points every address that is empty at one server that holds the cooked site.
-    void UseServer(const std::string& url);
+    void UseServer(std::string url);
+    bool LacksAnAddress() const;
+    void ClearAddresses();
 
     /// The host sets it before the launch.
     static Config& Current();

@@ -60,6 +60,12 @@ private:
     std::map<std::type_index, std::map<std::string, std::shared_ptr<void>, std::less<>>> cache;
 };
 
+/// Whether the path is relative and never climbs, so that it is safe to append to a folder.
+bool StaysInFolder(const std::string& path);
+
+/// The whole of a file; throws an error naming it when it is unreadable or longer than `maxBytes`.
+std::string ReadFile(const std::filesystem::path& file, size_t maxBytes);
+
 /// The built-in resources of the run.
 Assets& Resources();
 

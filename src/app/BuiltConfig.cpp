@@ -1,0 +1,20 @@
+#include "app/Game.h"
+
+namespace app {
+
+// The only file that sees the CMake cache values, so that changing one rebuilds nothing else.
+core::Config BuiltConfig() {
+    core::Config config{.commonServer = ZAV_COMMON_SERVER,
+                        .assetServer = ZAV_ASSET_SERVER,
+                        .termsHost = ZAV_TERMS_HOST,
+                        .privacyPolicyUrl = ZAV_PRIVACY_POLICY_URL,
+                        .promotionHost = ZAV_PROMOTION_HOST,
+                        .userDataServer = ZAV_USER_DATA_SERVER,
+                        .probeSites = {ZAV_PROBE_SITE_1, ZAV_PROBE_SITE_2, ZAV_PROBE_SITE_3, ZAV_PROBE_SITE_4},
+                        .packageId = ZAV_PACKAGE_ID,
+                        .cipherVector = ZAV_CIPHER_VECTOR};
+    config.UseServer(ZAV_SERVER);
+    return config;
+}
+
+}  // namespace app
