@@ -9,6 +9,7 @@ import audio
 import chart_files
 import output
 import pictures
+import singers
 from jobs import CookError, files_under
 
 SONG_LISTS = {"3d": "GameData/SongList.json", "2d": "GameData/SongList2D.json"}
@@ -50,18 +51,22 @@ def listed_songs(root):
     ]
 
 
-def cook_source(jobs, sources):
+def cook_source(jobs, sources, cast):
     """Cooks one asset source, the built-in resources or an archive: {name: source} to {name: cooked file}."""
     for name, path in sources.items():
         if name.endswith(".json"):
             read_json(path)
     sounds = {name: jobs.submit(audio.render_sound, path) for name, path in sources.items() if name.endswith(".abc")}
-    cooked = pictures.cook(jobs, {name: path for name, path in sources.items() if name not in sounds})
+    rest = {name: path for name, path in sources.items() if name not in sounds}
+    cooked = pictures.cook(jobs, rest | cast.sources, cast.aliases)
     return cooked | {name.removesuffix(".abc") + ".ogg": sound.result()["sound.ogg"] for name, sound in sounds.items()}
 
 
 def built_in_resources(jobs, root):
-    return {f"resources/{name}": path for name, path in cook_source(jobs, files_under(root / "resources")).items()}
+    sources = files_under(root / "resources")
+    sources = {name: path for name, path in sources.items() if not name.startswith(f"{singers.FOLDER}/")}
+    cast = singers.Cast(jobs, root).add_built_in(listed_songs(root))
+    return {f"resources/{name}": path for name, path in cook_source(jobs, sources, cast).items()}
 
 
 def static_site(jobs, root):
@@ -78,7 +83,8 @@ def stage_archive(jobs, song):
         return {}
     name = f"{song.scene}_{song.player2}"
     sources = {**files_under(song.folder / "stage"), f"{name}.json": template}
-    return archive(jobs, song, name, cook_source(jobs, sources))
+    cast = singers.Cast(jobs, song.folder.parents[1]).add_song(song)
+    return archive(jobs, song, name, cook_source(jobs, sources, cast))
 
 
 def music_archive(jobs, song):
