@@ -3,23 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/assets/Assets.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
-
-/// "NAME.anim.json": layers of named states (docs/templates.md).
-struct AnimatorController {
-    static std::shared_ptr<AnimatorController> Load(Assets& assets, const std::string& path);
-    static std::shared_ptr<AnimatorController> Parse(Assets& assets, const std::string& path, std::string_view text);
-    ~AnimatorController();
-
-    /// The last part of the path.
-    std::string name;
-
-    struct Layer;
-    std::vector<Layer> layers;
-};
 
 /// Plays a controller on its object and those below. It starts from the default states whenever it is enabled or
 /// given a controller. Without a controller, or asked for a state that it lacks, it does nothing.
@@ -69,13 +56,15 @@ private:
     struct Binding;
     Playing* LayerOf(std::string_view state, int layer);
     const Playing* At(int layer) const;
-    void Enter(Playing& playing, int state);
-    void Advance(float seconds);
-    void Pose();
-    void RestorePose();
+    void Enter(Playing& layer, int state);
+    void Advance(double seconds);
+    void Pose(bool withFrames);
+    void Leave(const Playing& layer);
+    void FindBindings();
 
     std::shared_ptr<AnimatorController> controller;
     std::vector<Playing> playing;
+    /// By the controller's channels; found when the animator first runs with it.
     std::vector<Binding> bindings;
 };
 

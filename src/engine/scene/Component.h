@@ -50,6 +50,7 @@ protected:
     virtual void OnTriggerExit(BoxCollider& /*other*/) {}
 
 private:
+    friend class Application;
     friend class Object;
     friend class World;
     friend class BoxCollider;

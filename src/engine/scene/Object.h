@@ -151,7 +151,7 @@ private:
     std::vector<Object*> children;
     std::vector<std::unique_ptr<Component>> components;
     Vec3 position{0};
-    bool active = true, activeInTree = false, persistent = false;
+    bool active = true, activeInTree = false, persistent = false, destroyed = false;
 };
 
 }  // namespace engine

@@ -26,6 +26,7 @@ public:
 
 private:
     struct Content;
+    class Expander;
     class Builder;
     std::shared_ptr<const Content> content;
 };

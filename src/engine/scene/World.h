@@ -36,11 +36,13 @@ private:
     friend class Application;
     friend class Component;
     friend class Object;
+    friend class Prefab;
     static void LoadScene(int buildIndex);
     static void StepSceneLoad();
     static void RunFirstFrames();
     static void RunStep(Component::Step step);
     static void NotifyPause(bool paused);
+    static void NotifyQuit();
     static void DestroyDoomed();
     static void Shutdown();
 

@@ -71,6 +71,10 @@ enum Axis { X, Y, Z };
 
 Tween Sequence(Tracked& owner);
 
+/// What the others are made of: from what `get` reads when the tween starts. Both are called only while the target
+/// lives.
+Tween Between(Tracked& target, std::function<Vec4()> get, std::function<void(Vec4)> set, Vec4 to, float seconds);
+
 /// Any number. The setter is called only while the target lives.
 Tween Value(Tracked& target, float from, float to, float seconds, std::function<void(float)> set);
 /// A count that shows whole numbers.

@@ -1,0 +1,13 @@
+#include "playtest/Areas.h"
+
+#include "playtest/Player.h"
+
+namespace playtest {
+
+Player::Player(host::Headless::Options options) : host(std::move(options)) {
+    AddScriptWords();
+    AddTouchWords(*this);
+    AddMonkey(*this);
+}
+
+}  // namespace playtest

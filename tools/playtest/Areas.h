@@ -1,0 +1,11 @@
+#pragma once
+
+namespace playtest {
+
+class Player;
+
+// Each adds the commands, names and bots of one area.
+void AddTouchWords(Player& player);
+void AddMonkey(Player& player);
+
+}  // namespace playtest
