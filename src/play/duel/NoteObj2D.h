@@ -74,6 +74,7 @@ private:
     void Hit();
     void Rate();
     void PlayOpponent();
+    void CastOpponents() const;
     void HaltOnFirstPlay();
     void LeavePlay();
     void SetAlpha(float alpha);
@@ -81,6 +82,7 @@ private:
     void OnRevived();
 
     bool concealed = false;
+    bool rated = false;
     /// The first-play stop has been made for this note.
     bool halted = false;
 };

@@ -13,10 +13,11 @@ class TouchEffect : public engine::Component {
 public:
     /// A receptor's size over the gap between two. Set as the play scene is created.
     static inline engine::PerRun<float> NoteSizemult{1};
+    static inline engine::PerRun<engine::Ref<TouchEffect>> instance;
 
     void Bind(engine::Binder& bind) override;
 
-    /// Sinks a receptor under the finger, or lets it rise.
+    /// Lights a receptor while its lane is pressed.
     void Press(int lane, bool down);
 
     float NoteSize = 0;
@@ -31,7 +32,8 @@ private:
     void Restyle();
     void Fade(float alpha);
 
-    std::array<engine::Ref<engine::SpriteRenderer>, 4> Note, Notebase;
+    /// Each has the children "base", "shade" and "press".
+    std::array<engine::Ref<engine::SpriteRenderer>, 4> Note;
     /// 0-3 by lane, 4-7 their stand-ins on "scene8".
     std::array<engine::Ref<engine::Object>, 8> Effect;
     std::array<std::shared_ptr<engine::Sprite>, 4> NoteImg;

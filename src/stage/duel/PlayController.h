@@ -22,8 +22,8 @@ public:
 
     void Bind(engine::Binder& bind) override;
 
-    /// Reads the chart if it is not cached and announces the song to the scene.
-    void InitGame(std::shared_ptr<core::SongData> songData);
+    /// Announces the song to the scene. False, with nothing started, when the chart is unreadable or has no notes.
+    bool InitGame(std::shared_ptr<core::SongData> songData);
     /// Whether the current song's stage events come from its music archive. It needs no 2D scene.
     static bool CheckEvent();
     /// Whether the music is on a bar line.
@@ -62,7 +62,7 @@ protected:
     void OnCreate() override { instance = this; }
 
 private:
-    void Announce(const std::shared_ptr<core::SongData>& songData);
+    bool Announce(const core::SongData& songData);
 };
 
 }  // namespace stage

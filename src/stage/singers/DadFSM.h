@@ -61,7 +61,7 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnStay() override;
-    void OnLateUpdate() override;
+    void OnUpdate() override;
 
 private:
     friend struct Dad_Anmition;

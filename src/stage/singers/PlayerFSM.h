@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "engine/PerRun.h"
 #include "stage/singers/Singer.h"
 
@@ -40,7 +43,7 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnFirstFrame() override;
-    void OnLateUpdate() override;
+    void OnUpdate() override;
     virtual size_t SuffixLength() const = 0;
 
 private:
@@ -72,9 +75,6 @@ class PlayerFSM : public PlayerSinger {
 protected:
     void OnStay() override { BF_Anmition::PlayAnim(*this); }
     size_t SuffixLength() const override { return SongSuffixLength(); }
-
-private:
-    friend struct BF_Anmition;
 };
 
 /// The second singer of the player's side.

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <array>
 #include <map>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,6 +11,9 @@ namespace stage {
 
 /// The values of a request code beyond 0 to 3, which ask for the pose of that lane.
 enum RequestCode { kOpponentIdle = 4, kOpponentStart = 5, kOpponentShow = 6, kKeepPose = 8, kPlayerIdle = 9 };
+
+/// The setting that names the last 2D stage built, as "SCENE_PLAYER2".
+inline constexpr std::string_view kStageSetting = "NowPrefab";
 
 using Controllers = std::vector<std::shared_ptr<engine::AnimatorController>>;
 using ControllersByName = std::map<std::string, std::shared_ptr<engine::AnimatorController>, std::less<>>;
@@ -44,6 +45,8 @@ public:
     /// The same without entering.
     void TransitionExitTimeState(int state);
 
+    static bool IsStage(std::string_view key);
+
     Parameter parameter;
     /// A value of the machine's state enumeration; -1 before the first frame.
     int currentState = -1;
@@ -53,7 +56,7 @@ protected:
 
     void OnCreate() override;
     void OnFirstFrame() override;
-    void OnLateUpdate() override;
+    void OnUpdate() override;
     /// The current state's step in each frame.
     virtual void OnStay() = 0;
 
@@ -68,7 +71,6 @@ protected:
     /// The length of the suffix on the current song's controller names.
     static size_t SongSuffixLength();
     static constexpr size_t kOldSuffixLength = 14, kNewSuffixLength = 7;
-    static bool IsStage(std::string_view key);
 
     /// Every machine's first five are idle, Up, Down, Left and Right.
     std::vector<Isstate> States;

@@ -1,0 +1,97 @@
+#include "stage/singers/PlayerFSM.h"
+
+#include <algorithm>
+
+#include "core/EventManager.h"
+#include "engine/scene/Binder.h"
+#include "engine/time/Time.h"
+#include "play/duel/GamePlayController2D.h"
+#include "play/duel/LaneNotices.h"
+#include "play/duel/NoteObj2D.h"
+
+namespace stage {
+
+using namespace core;
+using namespace engine;
+using play::GamePlayController2D;
+using play::NoteObj2D;
+
+namespace {
+
+constexpr Isstate kPlayerStates[] = {
+    {"BF_NOTE_Idle"},
+    {"BF_NOTE_Up"},
+    {"BF_NOTE_Down"},
+    {"BF_NOTE_Left"},
+    {"BF_NOTE_Right"},
+    {"BF_dies"},
+    {"BF_NOTE_Up_Miss", 1 << play::Up},
+    {"BF_NOTE_Right_Miss", 1 << play::Right},
+    {"BF_NOTE_Left_Miss", 1 << play::Left},
+    {"BF_NOTE_Down_Miss", 1 << play::Down},
+    {"BF_NOTE_Miss", 0b1111},
+};
+
+}  // namespace
+
+PlayerSinger::PlayerSinger() : Singer(kPlayerStates) {}
+
+void PlayerSinger::Bind(Binder& bind) { bind.Field("SelfContro", SelfContro); }
+
+void PlayerSinger::OnCreate() {
+    Singer::OnCreate();
+    for (int lane = 0; lane < play::kLaneCount; ++lane) {
+        SceneBus::AddListener(play::kLanePressed[lane], this, [this, lane] { lanes[lane].sung = true; });
+        SceneBus::AddListener(play::kLaneReleased[lane], this, [this, lane] { WaitSomeTime(lane); });
+    }
+}
+
+void PlayerSinger::OnEnable() {
+    lanes = {};
+    if (!SelfContro.empty()) IndexByName(SelfContro, SuffixLength(), SelfController);
+}
+
+void PlayerSinger::OnFirstFrame() {
+    // A look without miss poses keeps none, whichever controller an event gives it later.
+    for (int state = Note_Up_Miss; state <= Note_Down_Miss; ++state)
+        if (!parameter.animator->HasState(States[state].animation)) States[state].animation = {};
+    Singer::OnFirstFrame();
+}
+
+void PlayerSinger::OnUpdate() {
+    Singer::OnUpdate();
+    PaceIdleDance();
+    for (Lane& lane : lanes)
+        if (lane.releaseTime && Time::Now() >= *lane.releaseTime) lane = {};
+}
+
+void PlayerSinger::WaitSomeTime(int lane) { lanes[lane].releaseTime = Time::Now() + 0.001; }
+
+void PlayerSinger::ReactToMisses() {
+    if (NoteObj2D::IsMiss_Down) TransitionState(Note_Down_Miss);
+    if (NoteObj2D::IsMiss_Left) TransitionState(Note_Left_Miss);
+    if (NoteObj2D::IsMiss_Right) TransitionState(Note_Right_Miss);
+    if (NoteObj2D::IsMiss_Up) TransitionState(Note_Up_Miss);
+}
+
+void PlayerSinger::Sing(int code) {
+    if (std::ranges::none_of(lanes, &Lane::sung)) return;
+    if (code == kPlayerIdle) TransitionState(idle_Dance);
+    SingLane(code);
+}
+
+void BF_Anmition::PlayAnim(PlayerFSM& machine) {
+    machine.ReactToMisses();
+    const bool missed =
+        NoteObj2D::IsMiss_Left || NoteObj2D::IsMiss_Down || NoteObj2D::IsMiss_Up || NoteObj2D::IsMiss_Right;
+    if (missed && Singer::IsStage("scene8_bunzo")) machine.TransitionState(PlayerFSM::Note_Miss);
+    if (GamePlayController2D::instance && GamePlayController2D::instance->isBF1) machine.Sing(Self_AnmiType);
+}
+
+void BF2_Anmition::PlayAnim(PlayerFSM1& machine) {
+    if (!GamePlayController2D::instance || !GamePlayController2D::instance->isBF2) return;
+    machine.ReactToMisses();
+    machine.Sing(Self2_AnmiType);
+}
+
+}  // namespace stage
