@@ -50,10 +50,11 @@ void AndroidTool::Application_link(const std::string& appPkg, const std::string&
     // A phone without that store app has nothing to open.
 }
 
-void AndroidTool::CallVibration(std::string_view method, AndroidObject::Arguments arguments) {
+void AndroidTool::CallVibration(std::string_view method, const AndroidObject::Arguments& arguments) {
     if (!AndroidBridge::current || !engine::App().host.IsAndroid()) return;
-    arguments.insert(arguments.begin(), Bridge().CurrentActivity());
-    Bridge().Class(AndroidBridge::kVibrationClass)->Call(method, arguments);
+    AndroidObject::Arguments all{Bridge().CurrentActivity()};
+    std::ranges::copy(arguments, std::back_inserter(all));
+    Bridge().Class(AndroidBridge::kVibrationClass)->Call(method, all);
 }
 
 void AndroidTool::CallVoidFunction(std::string_view method) { Bridge().CurrentActivity()->Call(method); }

@@ -26,7 +26,7 @@ public:
     static void Application_link(const std::string& appPkg, const std::string& marketPkg);
     /// Calls "vibrate" or "cancelVibrate" of the vibration plug-in, with the current activity before the arguments.
     /// Does nothing on other platforms.
-    static void CallVibration(std::string_view method, AndroidObject::Arguments arguments = {});
+    static void CallVibration(std::string_view method, const AndroidObject::Arguments& arguments = {});
 
     /// These call a method of the current activity.
     static void CallVoidFunction(std::string_view method);

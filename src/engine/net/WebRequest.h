@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/net/Http.h"
+
 namespace engine {
 
 /// An HTTP request that runs beside the frames. Main thread only; dropping it abandons it.
@@ -12,16 +14,13 @@ namespace engine {
 ///     co_await Until([&] { return request->isDone; });
 class WebRequest {
 public:
-    struct Options {
-        std::string url;
-        std::string method = "GET";
-        /// Sent as the form body of a POST.
-        std::string form = {};
-        double timeoutSeconds = 30;
-    };
+    using Options = HttpRequest;
+    /// A longer body is a failure.
+    static constexpr size_t kMaxBodyBytes = 32 << 20;
 
     /// Fails without trying when the device has no network.
     static std::shared_ptr<WebRequest> Send(Options options);
+    ~WebRequest();
 
     bool isDone = false;
     /// Empty on success; an HTTP error status is a failure.
@@ -32,11 +31,18 @@ public:
     std::map<std::string, std::string> headers;
     /// 0 to 1.
     float progress = 0;
+
+private:
+    friend void PumpWebRequests();
+    struct Work;
+    struct InFlight;
+    explicit WebRequest(Options options);
+    void Poll();
+
+    std::unique_ptr<Work> work;
 };
 
 /// For the application: moves the requests on and marks those that have finished.
 void PumpWebRequests();
-/// Whether any request or download is under way, on any thread. Simulated time waits for real time while one is.
-bool IsNetworkBusy();
 
 }  // namespace engine
