@@ -155,8 +155,8 @@ def _padded(image):
     for _ in ("columns", "rows"):
         width, height = image.size
         wider = Image.new("RGBA", (width + 2 * PADDING, height))
-        wider.paste(image.crop((0, 0, 1, height)).resize((PADDING, height), Image.NEAREST), (0, 0))
-        wider.paste(image.crop((width - 1, 0, width, height)).resize((PADDING, height), Image.NEAREST), (width + PADDING, 0))
+        for edge, x in ((0, 0), (width - 1, width + PADDING)):
+            wider.paste(image.crop((edge, 0, edge + 1, height)).resize((PADDING, height), Image.NEAREST), (x, 0))
         wider.paste(image, (PADDING, 0))
         image = wider.transpose(Image.TRANSPOSE)
     return image

@@ -1,6 +1,7 @@
 """The poses that every singer strikes, and the animation states made of them.
 
-Lengths are sprite units with Y down, angles are degrees clockwise, and the singer looks to the right.
+Lengths are sprite units, points are complex numbers with Y down, angles are degrees clockwise and the singer
+looks to the right.
 """
 
 import math
@@ -36,14 +37,42 @@ class Pose:
 
 REST = Pose()
 LANES = {
-    "left": Pose(-24, 4, -13, 0.02, -8, -1.05 - 0.3j, 0.75 - 0.3j, -16, 4 - 14j, 1, 0.6, 1.05, -1, "fierce", "ee", "point"),
-    "down": Pose(0, 30, 2, -0.17, 4, -0.85 + 0.45j, 0.85 + 0.25j, -24, 24, 0, -0.4, 1, 1j, "squeeze", "oo", "open"),
-    "up": Pose(0, -22, -2, 0.11, -7, -0.95 - 0.8j, 1 - 0.62j, 6 - 4j, -4 - 12j, 0, 1, 1.2, -1j, "happy", "ah", "open"),
-    "right": Pose(24, 5, 13, 0.02, 8, -0.9 + 0.3j, 1.05 - 0.1j, -22 - 26j, 18, -1, 0.7, 1.15, 1, "open", "oh", "fist"),
+    "left": Pose(
+        x=-24, y=4, lean=-13, stretch=0.02, nod=-8, swing=1, energy=0.6,
+        left_hand=-1.05 - 0.3j, right_hand=0.75 - 0.3j, hand="point", left_foot=-16, right_foot=4 - 14j,
+        eyes="fierce", gaze=-1, mouth="ee", voice=1.05,
+    ),
+    "down": Pose(
+        y=30, lean=2, stretch=-0.17, nod=4, energy=-0.4,
+        left_hand=-0.85 + 0.45j, right_hand=0.85 + 0.25j, hand="open", left_foot=-24, right_foot=24,
+        eyes="squeeze", gaze=1j, mouth="oo",
+    ),
+    "up": Pose(
+        y=-22, lean=-2, stretch=0.11, nod=-7, energy=1,
+        left_hand=-0.95 - 0.8j, right_hand=1 - 0.62j, hand="open", left_foot=6 - 4j, right_foot=-4 - 12j,
+        eyes="happy", gaze=-1j, mouth="ah", voice=1.2,
+    ),
+    "right": Pose(
+        x=24, y=5, lean=13, stretch=0.02, nod=8, swing=-1, energy=0.7,
+        left_hand=-0.9 + 0.3j, right_hand=1.05 - 0.1j, left_foot=-22 - 26j, right_foot=18,
+        gaze=1, mouth="oh", voice=1.15,
+    ),
 }
-HEY = Pose(0, -16, -6, 0.05, -8, -0.95 - 0.8j, 1 - 0.4j, 0, 18 - 34j, 0.6, 1, 1.1, 0.5, "wink", "grin", "point", "hey")
-FURY = Pose(14, 8, 8, -0.04, 4, -0.9 - 0.5j, 1.2 - 0.3j, -22, 22, -1, 1.2, 1.35, 1, "fierce", "ah", "fist", "attack")
-DODGE = Pose(-36, 14, -19, -0.1, -6, -1 - 0.4j, 0.9 - 0.6j, -22, -10j, 1, 1, 1, 1, "wide", "oo", "open", "dodge")
+HEY = Pose(
+    mood="hey", y=-16, lean=-6, stretch=0.05, nod=-8, swing=0.6, energy=1,
+    left_hand=-0.95 - 0.8j, right_hand=1 - 0.4j, hand="point", right_foot=18 - 34j,
+    eyes="wink", mouth="grin", voice=1.1,
+)
+FURY = Pose(
+    mood="attack", x=14, y=8, lean=8, stretch=-0.04, nod=4, swing=-1, energy=1.2,
+    left_hand=-0.9 - 0.5j, right_hand=1.2 - 0.3j, left_foot=-22, right_foot=22,
+    eyes="fierce", gaze=1, mouth="ah", voice=1.35,
+)
+DODGE = Pose(
+    mood="dodge", x=-36, y=14, lean=-19, stretch=-0.1, nod=-6, swing=1, energy=1,
+    left_hand=-1 - 0.4j, right_hand=0.9 - 0.6j, hand="open", left_foot=-22, right_foot=-10j,
+    eyes="wide", gaze=1, mouth="oo",
+)
 BOUNCE = 6  # pictures a beat
 
 
@@ -90,7 +119,8 @@ def pictures(mirrored):
         result |= _struck(lane, pose)
         result |= _struck(f"{lane}Alt", replace(pose, eyes="wink", mouth="grin"), (1.2, 1))
         result |= _struck(f"{lane}Miss", _missed(pose), (1.25, 1))
-    return result | _struck("hey", HEY, (1.2, 1)) | _struck("fury", FURY, (1.25, 0.7, 1)) | _struck("dodge", DODGE, (1.15, 1))
+    result |= _struck("hey", HEY, (1.2, 1)) | _struck("dodge", DODGE, (1.15, 1))
+    return result | _struck("fury", FURY, (1.25, 0.7, 1))
 
 
 def _once(name, order, length, then):

@@ -18,7 +18,8 @@ from jobs import CookError
 WIDTH, HEIGHT, BELOW_FEET = 760, 680, 40
 RESOLUTION = 1
 ICON = 150
-MISS_WASH = ("#6F5BD8", 0.42)
+OUTLINE = {"stroke": "var(--ink)", "stroke-width": "7", "stroke-linejoin": "round", "stroke-linecap": "round"}
+MISS_WASH = ("#5A6BFF", 0.3)
 
 
 def _point(element, attribute, default="0 0"):
@@ -74,7 +75,10 @@ class Figure:
         """The body on its legs, with the feet at the origin."""
         pose, hips = self.pose, _point(self.body, "data-pivot")
         tall, shift = 1 + pose.stretch, complex(pose.x, pose.y)
-        _move(self.body, f"translate({_xy(shift)}) " + _about(hips, f"rotate({pose.lean}) scale({1 / tall} {tall})"))
+        lean = f"rotate({pose.lean})"
+        if hips == 0:  # A body that lies on the ground must not dip into it.
+            lean, shift = f"skewX({-pose.lean})", complex(pose.x, min(pose.y, 0))
+        _move(self.body, f"translate({_xy(shift)}) " + _about(hips, f"{lean} scale({1 / tall} {tall})"))
         legs = []
         for spread in svg.numbers(self.body, "data-legs"):
             for side, step in ((-1, pose.left_foot), (1, pose.right_foot)):
@@ -94,11 +98,11 @@ class Figure:
         """The element as text that stands on its own, in the look's colours."""
         lane = svg.PALETTE.get(self.pose.mood, "var(--glow)")
         wrapper = _group(f"scale({facing} 1)", element)
-        wrapper.attrib |= {"stroke": "var(--ink)", "stroke-width": "7", "stroke-linejoin": "round", "stroke-linecap": "round"}
+        wrapper.attrib |= OUTLINE
         text = ElementTree.tostring(wrapper, encoding="unicode").replace("var(--lane)", lane)
-        own = self.look.get("colors", {})
-        kept = {"ink", *own}
-        text = re.sub(r"var\(--([\w-]+)\)", lambda name: name[0] if name[1] in kept else self.colors.get(name[1], name[0]), text)
+        # The outline and the look's own colours stay variables, which no wash touches.
+        for name in self.colors.keys() - {"ink", *self.look.get("colors", {})}:
+            text = text.replace(f"var(--{name})", self.colors[name])
         for wash in (self.look.get("wash"), self.pose.mood == "miss" and MISS_WASH):
             if wash:
                 text = re.sub(r"#[0-9A-Fa-f]{6}\b", lambda color: svg.mix(color[0], *wash), text)
@@ -137,8 +141,8 @@ class Figure:
             slot.append(_group(f"translate({side * gap} 0) scale({side} 1)", eye))
 
     def _mouth(self, slot):
-        name = self.pose.mouth
-        slot.append(_group(f"scale({self.pose.voice})", self._part(f"mouth-{slot.get('data-kind')}-{name}", f"mouth-{name}")))
+        mouth = self._part(f"mouth-{slot.get('data-kind')}-{self.pose.mouth}", f"mouth-{self.pose.mouth}")
+        slot.append(_group(f"scale({self.pose.voice})", mouth))
 
     def _arm(self, slot):
         shoulder, length = _point(slot, "data-at"), float(slot.get("data-length", 84))
@@ -163,8 +167,10 @@ class Figure:
                 float(part.get(f"data-{key}", 0)) for key in ("swing", "flare", "spin", "lift", "swell")
             )
             angle = swing * pose.swing + flare * pose.energy + spin * pose.turn + pose.nod * (part.get("id") == "head")
-            if angle or swell:
-                _move(part, _about(_point(part, "data-pivot"), f"rotate({angle}) scale({1 + swell * pose.energy})"))
+            fold = part.get("data-in-icon", "") if "icon" in self.tags else ""
+            if angle or swell or fold:
+                change = f"{fold} rotate({angle}) scale({1 + swell * pose.energy})"
+                _move(part, _about(_point(part, "data-pivot"), change))
             if lift:
                 _move(part, f"translate(0 {-lift * max(0, pose.energy)})")
             self._pose_parts(part)
@@ -212,13 +218,14 @@ def _fitted(figure, facing, span):
 
 def icon(out, drawing, rig, look):
     """Job: "icon.svg", a sheet of the normal face and the losing face."""
-    losing = replace(poses.REST, eyes="dizzy", mouth="wobble", mood="losing", energy=-1)
+    losing = replace(poses.REST, eyes="dizzy", mouth="wobble", mood="miss", energy=-1)
     content = _halo("sticker", "#FFFFFF", 2, 9)
     for cell, pose in enumerate((poses.REST, losing)):
         figure = Figure(drawing, rig, look, pose, ["icon"])
         fit = _fitted(figure, _facing(look), ICON - 14)
         face = f'<g transform="{fit}">{figure.markup(figure.portrait(), _facing(look))}</g>'
-        content += f'<g transform="translate({(cell + 0.5) * ICON} {ICON / 2})"><g filter="url(#sticker)">{face}</g></g>'
+        centre = complex(cell + 0.5, 0.5) * ICON
+        content += f'<g transform="translate({_xy(centre)})"><g filter="url(#sticker)">{face}</g></g>'
     (out / "icon.svg").write_text(figure.document(2 * ICON, ICON, 'data-sheet="2" data-resolution="1.2"', content))
 
 
@@ -230,8 +237,8 @@ def cover(out, drawing, rig, look):
     tile = f'<rect x="3" y="3" width="{ICON - 6}" height="{ICON - 6}" rx="24"'
     rays = "".join(f'<path d="M0 0 L-17 -120 H17Z" transform="rotate({angle})"/>' for angle in range(8, 360, 30))
     content = (
-        f'<radialGradient id="burst" r="0.72"><stop offset="0.3" stop-color="{glow}"/>'
-        f'<stop offset="1" stop-color="{svg.mix(glow, svg.SHADOW, 0.7)}"/></radialGradient>'
+        f'<radialGradient id="burst" r="0.72"><stop offset="0.42" stop-color="{glow}"/>'
+        f'<stop offset="1" stop-color="{svg.mix(glow, "#7A1FD8", 0.8)}"/></radialGradient>'
         f'{_halo("sticker", "#FFFFFF", 1.4, 8)}<clipPath id="tile">{tile}/></clipPath>{tile} fill="url(#burst)"/>'
         f'<g clip-path="url(#tile)"><g transform="translate({ICON / 2} {ICON / 2})">'
         f'<g fill="#FFFFFF" opacity="0.2">{rays}</g>'

@@ -67,7 +67,8 @@ class Cast:
     def _add_flip_book(self, look, tempo):
         own = f"{FOLDER}/{look['name']}"
         shown = self._add_controllers(look, tempo, [own, *look.get("controllers", [])])
-        self.sources |= {f"{own}/{file}": path for file, path in self._draw(rigs.flip_book, look, sorted(shown)).items()}
+        frames = self._draw(rigs.flip_book, look, sorted(shown))
+        self.sources |= {f"{own}/{file}": path for file, path in frames.items()}
         self.aliases |= {name: f"{own}/idle0" for name in look.get("sheets", [])}
 
     def _add_controllers(self, look, tempo, names):
