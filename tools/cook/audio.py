@@ -18,7 +18,7 @@ MENU_LUFS = -19
 EFFECT_LUFS = -15
 CEILING = 0.8  # leaves room for the encoder's overshoot
 TAIL = 2.5  # seconds; a 2D song ends up to 2 s before its track
-SYNTH_DELAY = 0.003  # seconds from a note's message to its attack
+SYNTH_DELAY = 64  # frames: the synthesizer starts a note one block after its message
 
 
 def loudness(sound):
@@ -102,7 +102,7 @@ def _voice_midi(score, name):
 
 
 def _pitched(source, score, name):
-    return synthesize(source, _voice_midi(score, name))[round(SYNTH_DELAY * RATE) :]
+    return synthesize(source, _voice_midi(score, name))[SYNTH_DELAY:]
 
 
 def _drums(source, score, frames):

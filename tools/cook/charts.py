@@ -10,7 +10,7 @@ PHRASE = 4 * BAR
 HOLD_BEATS = 1.5  # a sung note this long becomes a hold
 SHORTEST_HOLD = 200  # ms
 # A block is touched from 150 ms before its time and a grey one burns until 60 ms after; the rest is time to steer.
-ROAD_MARGIN = 400  # ms
+ROAD_MARGIN = 480  # ms
 # A shadow note in the hit zone blocks its lane's queue.
 SHADOW_MARGIN = 400  # ms
 
@@ -26,11 +26,11 @@ class Rules:
 
 RULES = {
     ("2d", "-easy"): Rules(1, 450, 450, 300, 200),
-    ("2d", ""): Rules(0.5, 150, 150, 200, 120),
+    ("2d", ""): Rules(0.5, 195, 195, 200, 120),
     ("2d", "-hard"): Rules(0, 0, 0, 160, 90),
-    ("3d", "-easy"): Rules(1, 450, 700, 350, 600),
+    ("3d", "-easy"): Rules(1, 490, 700, 350, 600),
     ("3d", ""): Rules(0.5, 251, 480, 300, 350),
-    ("3d", "-hard"): Rules(0, 151, 340, 250, 250),
+    ("3d", "-hard"): Rules(0, 151, 340, 270, 280),
 }
 
 

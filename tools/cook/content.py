@@ -90,7 +90,7 @@ def stage_archive(jobs, song):
 def music_archive(jobs, song):
     score = song.folder / "score.abc"
     if not score.exists():
-        return {}
+        raise CookError(score, "is missing")
     events = next((path for name in (f"events{song.mode}.json", "events.json") if (path := song.folder / name).exists()), None)
     if events:
         read_json(events)

@@ -111,7 +111,7 @@ def to_midi(source, abc):
         text, midi = Path(folder, "tune.abc"), Path(folder, "tune.mid")
         text.write_text(abc)
         log = run_tool(source, "abc2midi", text, "-o", midi).decode(errors="replace")
-        complaint = re.search(r"^(?:Error|Warning).*? : (?!Track)(.*)", log, re.MULTILINE)
+        complaint = re.search(r"^(?:Error|Warning).*? : (?!Track \d+ is)(?:Track \d+ )?(.*)", log, re.MULTILINE)
         if complaint or not midi.exists():
             raise CookError(source, complaint[1] if complaint else "holds no tune")
         return mido.MidiFile(midi)
