@@ -1,8 +1,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Particles.h"
 #include "engine/render/VideoPlayer.h"
 #include "engine/scene/Registry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
 
 namespace engine {
 
@@ -11,6 +15,23 @@ void RegisterEngineComponents() {
     Register<AudioSource>("AudioSource", Use::Stage);
     Register<VideoPlayer>("VideoPlayer");
     Register<BoxCollider>("BoxCollider");
+
+    Register<Camera>("Camera", Use::Stage);
+    Register<Light>("Light", Use::Stage);
+    Register<SpriteRenderer>("SpriteRenderer", Use::Stage);
+    Register<MeshRenderer>("MeshRenderer", Use::Stage);
+    Register<ParticleSystem>("ParticleSystem", Use::Stage);
+    Register<Trail>("Trail", Use::Stage);
+    Register<Canvas>("Canvas", Use::Stage);
+    Register<CanvasGroup>("CanvasGroup", Use::Stage);
+    Register<Image>("Image", Use::Stage);
+    Register<Text>("Text", Use::Stage);
+    Register<Mask>("Mask", Use::Stage);
+    Register<Button>("Button", Use::Stage);
+    Register<PointerArea>("PointerArea", Use::Stage);
+    Register<CameraView>("CameraView");
+    Register<Slider>("Slider");
+    Register<ScrollView>("ScrollView");
 }
 
 }  // namespace engine

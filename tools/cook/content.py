@@ -14,6 +14,7 @@ from jobs import CookError, files_under
 
 SONG_LISTS = {"3d": "GameData/SongList.json", "2d": "GameData/SongList2D.json"}
 ARCHIVE_FOLDERS = {"3d": "ZAV/ZAV3D/ZAV3D_v1.0.4_Resource", "2d": "ZAVS/ZAV3/2D"}
+FONT = Path("/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Black.otf")
 TUTORIAL_ID = "1001"
 BUILT_IN_SCENE = "scene1"
 
@@ -65,6 +66,7 @@ def cook_source(jobs, sources, cast):
 def built_in_resources(jobs, root):
     sources = files_under(root / "resources")
     sources = {name: path for name, path in sources.items() if not name.startswith(f"{singers.FOLDER}/")}
+    sources[f"Fonts/{FONT.name}"] = FONT
     cast = singers.Cast(jobs, root).add_built_in(listed_songs(root))
     return {f"resources/{name}": path for name, path in cook_source(jobs, sources, cast).items()}
 

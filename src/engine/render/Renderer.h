@@ -20,6 +20,10 @@ public:
     std::vector<unsigned char> ReadPixels() const;
     /// Of the last frame.
     int DrawCalls() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
 };
 
 }  // namespace engine

@@ -4,37 +4,41 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Assets.h"
+#include "engine/render/Box.h"
 #include "engine/render/Graphic.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
-/// A picture. It needs no graphics context until it is first drawn.
-class Texture {
-public:
-    static std::shared_ptr<Texture> Load(Assets& assets, const std::string& path);
-    /// PNG or JPEG; throws an error with that name when undecodable or absurdly large.
-    static std::shared_ptr<Texture> Decode(const std::string& name, std::string_view bytes);
-    /// RGBA bytes with straight alpha, the top row first.
-    Texture(glm::ivec2 size, std::vector<unsigned char> pixels);
-
-    glm::ivec2 Size() const;
-    /// Replaces the picture with one of the same size.
-    void SetPixels(const unsigned char* pixels);
-};
-
-std::string EncodePng(glm::ivec2 size, const std::vector<unsigned char>& pixels);
+/// Sprites and texts are measured in canvas units; in the world, so many of them make one unit.
+inline constexpr float kCanvasUnitsPerWorldUnit = 100;
 
 /// A part of a texture (docs/templates.md).
 struct Sprite {
     static std::shared_ptr<Sprite> Load(Assets& assets, const std::string& path);
     /// The whole texture, with its pivot at the centre.
     static std::shared_ptr<Sprite> Of(std::shared_ptr<Texture> texture);
+    /// A white dot that fades to its edge.
+    static const Sprite& SoftDot();
+
+    /// The texture coordinates of a point given in fractions of `size`.
+    Vec2 UvAt(Vec2 fraction) const { return uv.At(trim.FractionOf(fraction)); }
+    /// A copy of the picture on a texture of its own, which repeats.
+    std::shared_ptr<Texture> MakeTile() const;
 
     /// The last part of the path.
     std::string name;
-    /// In canvas units, 100 to a world unit.
+    /// In canvas units.
     Vec2 size{0};
+    Vec2 pivot{0.5f};
+    /// Left, bottom, right and top, in canvas units.
+    Vec4 border{0};
+
+    std::shared_ptr<Texture> texture;
+    /// The fractions of `size` that are on the texture, and where on it; its top row is at 0.
+    Box trim = kUnitBox, uv{{0, 1}, {1, 0}};
+    /// Fractions of `size` that hold all that is not clear: a large, sparse picture is cheaper to draw in strips.
+    std::vector<Box> pieces{kUnitBox};
 };
 
 struct SpriteSheet {
@@ -55,7 +59,7 @@ public:
     std::optional<Vec2> size;
     /// Turns to face the camera.
     bool billboard = false;
-    /// Takes the place of the sprite's texture offset and multiplies its colour, for scrolling backdrops.
+    /// Multiplies the colour; its texture, if it has one, takes the sprite's place, for scrolling backdrops.
     std::shared_ptr<struct Material> material;
 };
 

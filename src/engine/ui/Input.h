@@ -5,6 +5,7 @@
 namespace engine {
 
 class Component;
+class Object;
 
 enum class Key { Back, B, F1, F2, F3 };
 
@@ -12,7 +13,10 @@ enum class Key { Back, B, F1, F2, F3 };
 /// Positions are screen pixels from the bottom left.
 class Input {
 public:
-    /// Pointer 0 is the finger. The desktop's lane keys press with further pointers.
+    /// Pointers from this one on are keys that stand in for fingers; any number of them may be down at once.
+    static constexpr int kFirstKeyPointer = 100;
+
+    /// Pointer 0 is the finger.
     static void PointerDown(int pointer, Vec2 position);
     static void PointerMove(int pointer, Vec2 position);
     static void PointerUp(int pointer, Vec2 position);
@@ -28,10 +32,20 @@ public:
     /// The control or blocking image that a touch here would land on, or null.
     static Component* HitTest(Vec2 position);
     /// The screen pixel of a point in a canvas object's own space; by default its rectangle's centre.
-    static Vec2 ScreenPoint(const class Object& object, std::optional<Vec2> local = {});
+    static Vec2 ScreenPoint(const Object& object, std::optional<Vec2> local = {});
+    /// The other way round. Not a number when the object is scaled to nothing.
+    static Vec2 LocalPoint(const Object& object, Vec2 position);
 
     /// For the application.
     static void Dispatch();
+
+private:
+    struct Touch;
+    struct State;
+    static State& Current();
+    static void Begin(int pointer, Vec2 position);
+    static void Move(Touch& touch, Vec2 position);
+    static void LetGo(Touch& touch, bool lifted);
 };
 
 }  // namespace engine

@@ -1,0 +1,115 @@
+#include "engine/render/Font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_MODULE_H
+#include FT_OUTLINE_H
+
+#include <utility>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kFontFile = "Fonts/LeagueSpartan-Black.otf";
+constexpr int kEmPixels = 64, kAtlasSide = 1024;
+/// The typeface lacks it, so it is an eight laid on its side.
+constexpr char32_t kInfinity = U'∞';
+constexpr char32_t kFirstAscii = U' ', kLastAscii = U'~';
+
+/// FreeType measures in 64ths of a pixel.
+float ToEms(FT_Pos length) { return length / (64.0f * kEmPixels); }
+
+}  // namespace
+
+Font& Font::Get() {
+    static Font font(Resources().Read(kFontFile));
+    return font;
+}
+
+Font::Font(std::string bytes) : file(std::move(bytes)) {
+    if (FT_Init_FreeType(&library) ||
+        FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(file.data()), file.size(), 0, &face)) {
+        FT_Done_FreeType(library);
+        throw Error("{}: cannot read the font", kFontFile);
+    }
+    const int spread = kSpread * kEmPixels;
+    FT_Property_Set(library, "bsdf", "spread", &spread);
+    FT_Set_Pixel_Sizes(face, 0, kEmPixels);
+    LoadOutline(U'H');
+    capHeight = ToEms(face->glyph->metrics.height);
+    for (char32_t character = kFirstAscii; character <= kLastAscii; ++character) Advance(character);
+}
+
+Font::~Font() { FT_Done_FreeType(library); }
+
+float Font::LoadOutline(char32_t character) const {
+    const char32_t drawn = character == kInfinity ? U'8' : FT_Get_Char_Index(face, character) ? character : U'?';
+    FT_Load_Char(face, drawn, FT_LOAD_NO_HINTING);
+    const FT_GlyphSlot slot = face->glyph;
+    if (character != kInfinity) return ToEms(slot->advance.x);
+
+    constexpr FT_Fixed kOne = 0x10000;
+    constexpr FT_Pos kMargin = 2 * 64;
+    const FT_Matrix onItsSide{0, kOne * 5 / 4, -kOne, 0};
+    FT_Outline_Transform(&slot->outline, &onItsSide);
+    FT_BBox bounds;
+    FT_Outline_Get_CBox(&slot->outline, &bounds);
+    FT_Outline_Translate(&slot->outline, kMargin - bounds.xMin, (slot->metrics.height - bounds.yMin - bounds.yMax) / 2);
+    return ToEms(bounds.xMax - bounds.xMin + 2 * kMargin);
+}
+
+float Font::Advance(char32_t character) const {
+    const auto [entry, isNew] = advances.try_emplace(character);
+    if (isNew) entry->second = LoadOutline(character);
+    return entry->second;
+}
+
+const Font::Glyph& Font::GlyphOf(char32_t character) {
+    if (glyphs.empty()) {
+        pixels.resize(kAtlasSide * kAtlasSide * 4);
+        for (char32_t ascii = kFirstAscii; ascii <= kLastAscii; ++ascii) glyphs[ascii] = Rasterise(ascii);
+        glyphs[kInfinity] = Rasterise(kInfinity);
+    }
+    const auto [entry, isNew] = glyphs.try_emplace(character);
+    if (isNew) entry->second = Rasterise(character);
+    return entry->second;
+}
+
+Font::Glyph Font::Rasterise(char32_t character) {
+    LoadOutline(character);
+    const FT_GlyphSlot slot = face->glyph;
+    // Measuring distances on the bitmap is many times faster than on the curves.
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) || slot->bitmap.width == 0 ||
+        FT_Render_Glyph(slot, FT_RENDER_MODE_SDF))
+        return {};
+    const FT_Bitmap& bitmap = slot->bitmap;
+    const glm::ivec2 size(bitmap.width, bitmap.rows);
+    if (cursor.x + size.x > kAtlasSide) cursor = {0, cursor.y + std::exchange(rowHeight, 0)};
+    if (cursor.y + size.y > kAtlasSide) return glyphs[U'?'];
+
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x)
+            pixels[((cursor.y + y) * kAtlasSide + cursor.x + x) * 4 + 3] = bitmap.buffer[y * bitmap.pitch + x];
+    const Vec2 corner(slot->bitmap_left, slot->bitmap_top - size.y);
+    const Glyph glyph{
+        {corner / Vec2(kEmPixels), (corner + Vec2(size)) / Vec2(kEmPixels)},
+        {Vec2(cursor.x, cursor.y + size.y) / Vec2(kAtlasSide), Vec2(cursor.x + size.x, cursor.y) / Vec2(kAtlasSide)}};
+    cursor.x += size.x;
+    rowHeight = std::max(rowHeight, size.y);
+    atlasStale = true;
+    return glyph;
+}
+
+const Texture& Font::Atlas() {
+    GlyphOf(kFirstAscii);
+    if (!atlas)
+        atlas = std::make_unique<Texture>(glm::ivec2(kAtlasSide), pixels, Texture::Use::DistanceField);
+    else if (atlasStale)
+        atlas->SetPixels(pixels.data());
+    atlasStale = false;
+    return *atlas;
+}
+
+}  // namespace engine

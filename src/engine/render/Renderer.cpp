@@ -1,0 +1,268 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/render/Compositor.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kFlatVertexShader = R"(
+layout(location = 0) in vec4 position;
+layout(location = 1) in vec2 inUv;
+layout(location = 2) in vec4 inInk;
+layout(location = 3) in vec3 inMode;
+out vec2 uv;
+out vec4 ink;
+flat out vec3 mode;
+void main() {
+    gl_Position = position;
+    uv = inUv;
+    ink = inInk;
+    mode = inMode;
+})";
+
+// `mode` is the vertex's edge and slot.
+constexpr const char* kFlatFragmentShader = R"(
+uniform sampler2D textures[3];
+in vec2 uv;
+in vec4 ink;
+flat in vec3 mode;
+out vec4 pixel;
+void main() {
+#if TEXTURES == 0
+    pixel = ink;
+#else
+    vec4 texel = texture(textures[0], uv);
+#if TEXTURES > 1
+    texel = mode.z > 0.5 ? texture(textures[1], uv) : texel;
+#endif
+#if TEXTURES > 2
+    texel = mode.z > 1.5 ? texture(textures[2], uv) : texel;
+#endif
+#if GLYPHS
+    texel = mode.x > 0.0 ? vec4(clamp(texel.a * mode.x + mode.y, 0.0, 1.0)) : texel;
+#endif
+    pixel = texel * ink;
+#endif
+})";
+
+constexpr const char* kSolidVertexShader = R"(
+layout(location = 0) in vec4 position;
+layout(location = 1) in vec2 inUv;
+layout(location = 2) in vec3 inLit;
+layout(location = 3) in vec3 inShaded;
+layout(location = 4) in vec3 inFogColor;
+layout(location = 5) in vec2 inShares;
+out vec2 uv, shares;
+out vec3 lit, shaded, fogColor;
+void main() {
+    gl_Position = position;
+    uv = inUv;
+    lit = inLit;
+    shaded = inShaded;
+    fogColor = inFogColor;
+    shares = inShares;
+})";
+
+constexpr const char* kSolidFragmentShader = R"(
+uniform sampler2D textures[1];
+in vec2 uv, shares;
+in vec3 lit, shaded, fogColor;
+out vec4 pixel;
+void main() {
+    vec2 share = clamp(shares, 0.0, 1.0);
+    vec3 color = mix(shaded, lit, share.x);
+#if TEXTURES > 0
+    color *= texture(textures[0], uv).rgb;
+#endif
+    pixel = vec4(mix(color, fogColor, share.y), 1.0);
+})";
+
+GLuint LinkProgram(bool solid, int textures, bool glyphs) {
+    const std::string head = fmt::format(
+        "#version 300 es\n#define TEXTURES {}\n#define GLYPHS {:d}\nprecision highp float;\n", textures, glyphs);
+    const GLuint program = glCreateProgram();
+    const auto attach = [&](GLenum stage, const char* body) {
+        const GLuint shader = glCreateShader(stage);
+        const char* source[] = {head.c_str(), body};
+        glShaderSource(shader, 2, source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    };
+    attach(GL_VERTEX_SHADER, solid ? kSolidVertexShader : kFlatVertexShader);
+    attach(GL_FRAGMENT_SHADER, solid ? kSolidFragmentShader : kFlatFragmentShader);
+    glLinkProgram(program);
+    GLint linked = false;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char log[1024] = "";
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        throw Error("the graphics driver refused a shader: {}", log);
+    }
+    glUseProgram(program);
+    const GLint units[] = {0, 1, 2};
+    glUniform1iv(glGetUniformLocation(program, "textures"), textures, units);
+    return program;
+}
+
+/// Vertices of one kind, written anew for each frame.
+class VertexStream {
+public:
+    struct Attribute {
+        int count;
+        GLenum type;
+        size_t offset;
+    };
+
+    VertexStream(GLuint indexBuffer, int stride, std::initializer_list<Attribute> attributes) {
+        glGenVertexArrays(1, &array);
+        glGenBuffers(1, &buffer);
+        Bind();
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+        GLuint location = 0;
+        for (const auto& [count, type, offset] : attributes) {
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location++, count, type, type != GL_FLOAT, stride, reinterpret_cast<void*>(offset));
+        }
+    }
+    VertexStream(const VertexStream&) = delete;
+    ~VertexStream() {
+        glDeleteVertexArrays(1, &array);
+        glDeleteBuffers(1, &buffer);
+    }
+
+    void Bind() const { glBindVertexArray(array); }
+
+    template <class Vertex>
+    void Write(const std::vector<Vertex>& vertices) const {
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
+        glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
+    }
+
+private:
+    GLuint array = 0, buffer = 0;
+};
+
+GLuint NewBuffer() {
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    return buffer;
+}
+
+void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
+
+}  // namespace
+
+struct Renderer::State {
+    using Flat = Painter::FlatVertex;
+    using Solid = Painter::SolidVertex;
+
+    void Run(const Painter::Batch& batch);
+
+    Painter painter;
+    Compositor compositor{painter};
+    glm::ivec4 viewport{0};
+
+    GLuint indexBuffer = NewBuffer();
+    VertexStream flat{indexBuffer,
+                      sizeof(Flat),
+                      {{4, GL_FLOAT, offsetof(Flat, position)},
+                       {2, GL_FLOAT, offsetof(Flat, uv)},
+                       {4, GL_UNSIGNED_BYTE, offsetof(Flat, ink)},
+                       {3, GL_FLOAT, offsetof(Flat, edge)}}};
+    VertexStream solid{indexBuffer,
+                       sizeof(Solid),
+                       {{4, GL_FLOAT, offsetof(Solid, position)},
+                        {2, GL_FLOAT, offsetof(Solid, uv)},
+                        {4, GL_UNSIGNED_BYTE, offsetof(Solid, lit)},
+                        {4, GL_UNSIGNED_BYTE, offsetof(Solid, shaded)},
+                        {4, GL_UNSIGNED_BYTE, offsetof(Solid, fogColor)},
+                        {2, GL_FLOAT, offsetof(Solid, shares)}}};
+    /// By the number of textures; the flat ones then by whether one of those holds glyphs.
+    GLuint flatPrograms[Painter::Batch::kMaxTextures + 1][2] = {};
+    GLuint solidPrograms[2] = {};
+};
+
+void Renderer::State::Run(const Painter::Batch& batch) {
+    const Vec2 origin(viewport.x, viewport.y), half = Vec2(viewport.z, viewport.w) / 2.0f;
+    const glm::ivec2 from = glm::round(origin + (batch.clip.min + 1.0f) * half);
+    const glm::ivec2 to = glm::round(origin + (batch.clip.max + 1.0f) * half);
+    glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+    Switch(GL_SCISSOR_TEST, glm::ivec4(from, to - from) != viewport);
+    Switch(GL_BLEND, batch.blend);
+    Switch(GL_DEPTH_TEST, batch.depthTest);
+    Switch(GL_CULL_FACE, batch.solid);
+    glDepthMask(batch.solid);
+    if (batch.clearDepth) glClear(GL_DEPTH_BUFFER_BIT);
+
+    const bool plain = batch.textureCount == 1 && batch.textures[0] == &painter.white;
+    const int textures = plain ? 0 : batch.textureCount;
+    bool glyphs = false;
+    for (int slot = 0; slot < textures; ++slot) {
+        glActiveTexture(GL_TEXTURE0 + slot);
+        glBindTexture(GL_TEXTURE_2D, batch.textures[slot]->handle);
+        glyphs |= batch.textures[slot]->use == Texture::Use::DistanceField;
+    }
+    glUseProgram(batch.solid ? solidPrograms[textures] : flatPrograms[textures][glyphs]);
+    (batch.solid ? solid : flat).Bind();
+    glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
+}
+
+Renderer::Renderer() : state(std::make_unique<State>()) {
+    for (int textures = 0; textures <= Painter::Batch::kMaxTextures; ++textures)
+        for (bool glyphs : {false, true}) state->flatPrograms[textures][glyphs] = LinkProgram(false, textures, glyphs);
+    for (int textures : {0, 1}) state->solidPrograms[textures] = LinkProgram(true, textures, false);
+}
+
+Renderer::~Renderer() {
+    Texture::ReleaseAll();
+    for (const auto& programs : state->flatPrograms) std::ranges::for_each(programs, glDeleteProgram);
+    std::ranges::for_each(state->solidPrograms, glDeleteProgram);
+    glDeleteBuffers(1, &state->indexBuffer);
+}
+
+void Renderer::Draw(glm::ivec4 viewport) {
+    Painter& painter = state->painter;
+    painter.Reset({viewport.z, viewport.w});
+    state->compositor.PaintFrame();
+    painter.Close();
+
+    Texture::UploadAll();
+    state->flat.Write(painter.flatVertices);
+    state->solid.Write(painter.solidVertices);
+    state->flat.Bind();
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, painter.indices.size() * sizeof(uint32_t), painter.indices.data(),
+                 GL_STREAM_DRAW);
+
+    state->viewport = viewport;
+    glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DITHER);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);
+    for (const Painter::Batch& batch : painter.batches) state->Run(batch);
+}
+
+std::vector<unsigned char> Renderer::ReadPixels() const {
+    const glm::ivec4 viewport = state->viewport;
+    const int stride = viewport.z * 4;
+    std::vector<unsigned char> pixels(stride * viewport.w);
+    glReadPixels(viewport.x, viewport.y, viewport.z, viewport.w, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (int top = 0, bottom = viewport.w - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(&pixels[top * stride], &pixels[(top + 1) * stride], &pixels[bottom * stride]);
+    return pixels;
+}
+
+int Renderer::DrawCalls() const { return state->painter.batches.size(); }
+
+}  // namespace engine
