@@ -34,14 +34,29 @@ bool MayReach(const Binder::Context& context, const Object& object) {
     return above || context.assets.IsTrusted();
 }
 
+/// Before parsing, since the parser's own hook takes quadratic time over a long list of objects.
+void CheckNesting(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char mark = text[at];
+        if (mark == '"') {
+            inString = !inString;
+        } else if (inString) {
+            at += mark == '\\';
+        } else {
+            depth += (mark == '[' || mark == '{') - (mark == ']' || mark == '}');
+            if (depth > kDeepestNesting) throw Error("nested too deeply");
+        }
+    }
+}
+
 }  // namespace
 
 Json ParseJson(std::string_view file, std::string_view text) {
     try {
-        return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-            if (depth > kDeepestNesting) throw Error("nested too deeply");
-            return true;
-        });
+        CheckNesting(text);
+        return Json::parse(text);
     } catch (const std::exception& error) {
         throw Error("{}: {}", file, error.what());
     }

@@ -1,0 +1,313 @@
+#include "stage/runner/BlackMask.h"
+
+#include "core/DelayToInvoke.h"
+#include "core/EventManager.h"
+#include "core/GameManager.h"
+#include "core/PoolManager.h"
+#include "core/SoundManager.h"
+#include "core/TimeReady.h"
+#include "core/Utility.h"
+#include "engine/scene/Binder.h"
+#include "hud/RevivePanel.h"
+#include "hud/SongHud.h"
+#include "play/chart/JsonSong.h"
+#include "play/runner/NoteObj.h"
+#include "stage/IsAnyOf.h"
+#include "stage/runner/BossChange.h"
+#include "stage/singers/DadFSM.h"
+
+namespace stage {
+
+using namespace core;
+using namespace engine;
+using play::JsonSong;
+
+namespace {
+
+enum RecordType { kLook = 1, kMask = 2, kLookAndMask = 3, kShake = 4, kAnimation = 9 };
+
+bool HasRecords(int songId) { return IsAnyOf(songId, {1033, 1063, 1076, 1079}); }
+bool HasRedWarning(int songId) { return IsAnyOf(songId, {1029, 1030, 1031, 1032}); }
+bool HasSmoke(int songId) { return IsAnyOf(songId, {1019, 1020, 1021, 1077, 1078, 1079}); }
+bool HasNamedEvents(const SongData& song) {
+    return JsonSong::CheckEvent() || JsonSong::NeedJsonEventSong(song) || song.Id() >= 1172;
+}
+
+template <class T>
+T* ComponentOf(const Object* object) {
+    return object ? object->Get<T>() : nullptr;
+}
+
+void Restart(const Object* singer, std::string_view state) {
+    if (auto* animator = ComponentOf<Animator>(singer)) animator->Restart(state);
+}
+
+void SetController(const Object* singer, std::shared_ptr<AnimatorController> controller) {
+    if (auto* animator = ComponentOf<Animator>(singer)) animator->SetController(std::move(controller));
+}
+
+void Bob(Object* singer, float toY) {
+    if (singer) tween::LocalMove(*singer, tween::Y, toY, 1).SetEase(Ease::Linear).Loops(kForever, Loop::Yoyo);
+}
+
+}  // namespace
+
+void BlackMask::Bind(Binder& bind) {
+    bind.Field("BlackObj", BlackObj);
+    bind.Field("BlackObj2", BlackObj2);
+    bind.Field("RedObj", RedObj);
+    bind.Field("BlackMaskObj", BlackMaskObj);
+    bind.Field("RainObj", RainObj);
+    bind.Field("SmokeObj", SmokeObj);
+    bind.Field("Ground_Block", Ground_Block);
+    bind.Field("Scene_Stage", Scene_Stage);
+    bind.Field("Stage_light2", Stage_light2);
+    bind.Field("Stage_light", Stage_light);
+    bind.Field("ComboOtherAttaked", ComboOtherAttaked);
+    bind.Field("target", target);
+}
+
+void BlackMask::OnCreate() {
+    GameManager::Instance().BlackMask = this;
+    // The materials may still be dark from the last song.
+    Light(true);
+    SceneBus::AddListener(GameSceneEvent::LoginNote, this, &BlackMask::OnLoginNote);
+    SceneBus::AddListener(GameSceneEvent::SoundStart, this, &BlackMask::RunEvent);
+    SceneBus::AddListener(GameSceneEvent::Revive, this, &BlackMask::OnRevive);
+    SceneBus::AddListener(GameSceneEvent::ReviveSuccess, this, &BlackMask::OnRevived);
+    SceneBus::AddListener(GameSceneEvent::AgainGame, this, &BlackMask::OnRevived);
+    NoteBus::AddListener(GameSceneEvent::Atk_Boss, this, &BlackMask::NoteTriggerEf);
+}
+
+void BlackMask::StartEventInit(Object& obj) {
+    OtherObj = obj.Find("ot");
+    OtherObj1 = obj.Find("ot1");
+    dadfsm = ComponentOf<DadFSM>(OtherObj);
+}
+
+void BlackMask::OnLoginNote() {
+    songId = CurSong().Id();
+    ResetSceneBlack();
+    if (HasRecords(songId)) delyTime();
+    StartPoltLight = true;
+    if (songId == 1028) SceneBlack();
+    SpecialScene();
+    SceneObjMove();
+}
+
+void BlackMask::OnRevive() {
+    seq.Pause();
+    StopAllRoutines();
+}
+
+void BlackMask::OnRevived() {
+    delyTimeRevieve();
+    seq.Resume();
+    RunEventRevive();
+}
+
+void BlackMask::SpecialScene() {
+    if (CurSong().tag == "cuphead") RainObj->SetActive(true);
+    if (HasSmoke(songId)) SmokeObj->SetActive(true);
+}
+
+void BlackMask::SceneObjMove() {
+    if (!IsAnyOf(songId, {1169, 1170}) || !OtherObj) return;
+    After(this, 0, [this] {
+        const float rest = OtherObj->LocalPosition().y;
+        Bob(OtherObj1, rest + 1.5f);
+        Bob(OtherObj, rest - 1.5f);
+    });
+}
+
+// Light.
+
+void BlackMask::SceneBlack() {
+    for (const auto& object : BlackObj) object->SetActive(false);
+    Light(false);
+}
+
+void BlackMask::ResetSceneBlack() { Light(true); }
+
+void BlackMask::Light(bool lit) {
+    for (const auto& object : BlackObj2) object->SetActive(lit);
+    Ground_Block->color = Rgb(lit ? 0x606060 : 0x131313);
+    Scene_Stage->color = Rgb(lit ? 0xC8B0AE : 0x4B4A4A);
+    Stage_light2->color = Rgb(lit ? 0xFF1EE2 : 0x331A2F);
+    Stage_light->color = Rgb(lit ? 0xF3FF40 : 0x2C2E07);
+    Stage_light2->emission = Stage_light->emission = lit;
+    if (songId == 1076) tween::Fade(*BlackMaskObj, lit ? 0 : 1, 0.3f);
+}
+
+void BlackMask::OnLateUpdate() {
+    if (!HasRedWarning(songId) || !StartPoltLight || !GameManager::IsPlay || hud::RevivePanel::IsRevive) return;
+    const auto& clip = SoundManager::instance->BgmAudio->Clip();
+    if (!clip || TimeReady::gametime <= clip->Length() * 1000 / 2) return;
+    StartPoltLight = false;
+    PlayPlotLight(2.5f, kForever);
+}
+
+void BlackMask::PlayPlotLight(float interval, int contnum) {
+    seq.Kill();
+    seq = tween::Sequence(*this).AppendWait(interval).AppendCall([this] { SceneRedLoop(); }).Loops(contnum);
+}
+
+// The numbered records.
+
+void BlackMask::delyTime() {
+    for (const SongData& record : JsonSong::instance->EventsOf(CurSong())) {
+        records.Add(record.startTime,
+                    [this, &record] { Startevent(record.eventtype, record.PlayerEnemy, record.assetsName); });
+        if (record.endTime != 0) records.Add(record.endTime, [this, &record] { Enedevent(record.eventtype); });
+    }
+    records.Arm();
+}
+
+void BlackMask::delyTimeRevieve() { records.Rearm(TimeReady::gametime); }
+
+void BlackMask::Startevent(int EvenType, std::string_view PlayerEnemy, std::string_view SceneMask) {
+    if (EvenType == kLook || EvenType == kLookAndMask) ChangeContro(PlayerEnemy);
+    if (EvenType == kMask || EvenType == kLookAndMask) ChangeMask(SceneMask);
+    if (EvenType == kShake) PhoenShake();
+    if (EvenType == kAnimation) OtAnim(SceneMask);
+}
+
+void BlackMask::Enedevent(int EvenType) {
+    if (EvenType == kLookAndMask) ChangeControRest();
+    if (EvenType == kMask || EvenType == kLookAndMask) ResetSceneBlack();
+}
+
+void BlackMask::ChangeContro(std::string_view PlayerEnemy) {
+    if (PlayerEnemy == "nobody") {
+        ChangeHead(PlayerEnemy, false);
+        SetController(OtherObj, nullptr);
+    } else if (!PlayerEnemy.empty()) {
+        Dress(PlayerEnemy);
+        if (songId == 1063) ChangeHead(PlayerEnemy, true);
+    }
+}
+
+void BlackMask::ChangeControRest() {
+    if (dadfsm && !dadfsm->OtherEnemys.empty()) SetController(OtherObj, dadfsm->OtherEnemys[0]);
+}
+
+void BlackMask::ChangeMask(std::string_view SceneMask) {
+    if (SceneMask == "dark" || SceneMask == "black") SceneBlack();
+    if (SceneMask == "red") SceneRed();
+}
+
+void BlackMask::PhoenShake() { SceneBus::PostNotification(GameSceneEvent::SceneShake, this); }
+
+void BlackMask::OtAnim(std::string_view animatorname) {
+    if (auto* animator = ComponentOf<Animator>(OtherObj)) animator->Play(animatorname);
+}
+
+void BlackMask::ChangeHead(std::string_view PlayerEnemy, bool isactive) {
+    hud::SongHud::SpecialChangeHead(PlayerEnemy, isactive);
+}
+
+void BlackMask::Dress(std::string_view look) {
+    if (!dadfsm) return;
+    const auto found = dadfsm->OtherEnemysController.find(look);
+    if (found != dadfsm->OtherEnemysController.end()) SetController(OtherObj, found->second);
+}
+
+// The named events.
+
+void BlackMask::RunEvent() {
+    if (!HasNamedEvents(CurSong())) return;
+    for (const SongData& event : JsonSong::instance->EventsOf(CurSong()))
+        namedEvents.Add(event.startTime,
+                        [this, &event] { StoryEvents(event.assetsName, event.thingname, event.targetname); });
+    namedEvents.Arm();
+}
+
+void BlackMask::RunEventRevive() { namedEvents.Rearm(SoundManager::MusicMs(), StageCues::kNamedEventsLate); }
+
+void BlackMask::StoryEvents(std::string_view name, std::string_view value1, std::string_view value2) {
+    struct Values {
+        std::string_view first, second;
+    };
+    // clang-format off
+    static constexpr std::pair<std::string_view, void (*)(BlackMask&, Values)> kEvents[] = {
+        {"Change Character", [](BlackMask& s, Values v) {
+            if (v.first != "1" && v.first != "dad" && v.first != "Dad") return;
+            s.Dress(v.second);
+            if (s.songId == 1111) ChangeHead(v.second, true);
+        }},
+        {"Play Animation", [](BlackMask& s, Values v) { s.PlayAnimation(v.first, v.second); }},
+        {"Lights out", [](BlackMask& s, Values) { s.Dress("whitegreen"); s.SceneBlack(); }},
+        {"Lights on", [](BlackMask& s, Values) { s.ResetSceneBlack(); s.Dress("impostor3"); }},
+        {"Lights on Ending", [](BlackMask& s, Values) { s.Dress("impostor3"); s.PlayAnimation("bwomp", "dad"); }},
+        {"Opponent Two", [](BlackMask& s, Values v) {
+            Dad_Anmition::Other_AnmiType = kOpponentIdle;
+            if (v.first != "0" && v.first != "1") return;
+            ChangeHead(v.first == "0" ? "white" : "blackdk", true);
+            s.LetSing(v.first == "0", v.first == "1");
+        }},
+        {"Both Opponents", [](BlackMask& s, Values v) {
+            Dad_Anmition::Other_AnmiType = kOpponentIdle;
+            if (v.first == "1") ChangeHead("whiteblack", true);
+            s.LetSing(v.first != "0", v.first != "0");
+        }},
+        {"Defeat Retro", [](BlackMask& s, Values v) { if (v.first == "1") s.Dress("black"); }},
+        {"Finale Drop", [](BlackMask& s, Values v) {
+            if (v.first != "0") return;
+            SceneBus::PostNotification(GameSceneEvent::FinaleOtherHead, &s);
+            if (!s.OtherObj) return;
+            s.OtherObj->scale = Vec3(1.2f);
+            const Vec3 position = s.OtherObj->LocalPosition();
+            s.OtherObj->SetLocalPosition({-1.1f, position.y, position.z});
+        }},
+        {"Lights Down O2", [](BlackMask& s, Values) { s.Dress("meangus"); }},
+    };
+    // clang-format on
+    for (const auto& [known, run] : kEvents)
+        if (known == name) run(*this, {value1, value2});
+}
+
+void BlackMask::PlayAnimation(std::string_view state, std::string_view who) {
+    if (!IsAnyOf<std::string_view>(who, {"Dad", "dad", "3", "Both"})) return;
+    Dad_Anmition::Other_AnmiType = kKeepPose;
+    Restart(OtherObj, state);
+    if (who != "Both") return;
+    Dad_Anmition1::Other_AnmiType1 = kKeepPose;
+    Restart(OtherObj1, state);
+}
+
+void BlackMask::LetSing(bool first, bool second) {
+    After(this, 0, [=, this] {
+        if (auto* machine = ComponentOf<Singer>(OtherObj)) machine->SetEnabled(first);
+        if (auto* machine = ComponentOf<Singer>(OtherObj1)) machine->SetEnabled(second);
+    });
+}
+
+// The trail of a hit.
+
+void BlackMask::NoteTriggerEf(const play::NoteObj& note) {
+    const int lane = note.Note_Type;
+    const Vec3 start(lane * 8 - 12.5f, 5, 25);
+    Object& trail = PoolManager::Instance().getObjectInPool(PoolObjectEnum::ef_HitTrail);
+    trail.SetParent(&Self());
+    trail.SetWorldPosition(start);
+    trail.Need<Animator>().Restart("ef_HitTrail");
+    trail.Need<ParticleSystem>().Play();
+
+    const auto curve = lane <= play::Down ? EMath::Parabola0 : EMath::Parabola3;
+    const float height = lane == play::Left || lane == play::Right ? 10 : 8;
+    const auto fly = [=, this, &trail](float t) { trail.SetWorldPosition(curve(start, target->WorldPosition(), height, t)); };
+    tween::Value(trail, 0, 1, 0.3f, fly).SetEase(Ease::Linear).OnComplete([this, &trail] { EF_Oncomplete(trail); });
+}
+
+void BlackMask::EF_Oncomplete(Object& trail) {
+    trail.Need<Trail>("Trail").Clear();
+    trail.SetWorldPosition(Vec3(0));
+    trail.Need<ParticleSystem>().Clear();
+    PoolManager::Instance().returnObjectInPool(PoolObjectEnum::ef_HitTrail, trail);
+
+    ComboOtherAttaked->Play();
+    for (SpriteRenderer* sprite : GameManager::Instance().BossChange->bosssprite)
+        tween::ColorTo(*sprite, kRed, 0.2f).OnComplete([sprite] { tween::ColorTo(*sprite, kWhite, 0.1f); });
+}
+
+}  // namespace stage
