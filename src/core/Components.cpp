@@ -1,3 +1,8 @@
+#include "core/AudioManager.h"
+#include "core/EffectManager.h"
+#include "core/ShowFPS.h"
+#include "core/SoundManager.h"
+#include "core/TimeReady.h"
 #include "engine/scene/Registry.h"
 
 namespace core {
@@ -5,7 +10,11 @@ namespace core {
 using engine::Register;
 
 void RegisterComponents() {
-    // The names by which templates know this folder's components.
+    Register<AudioManager>("AudioManager");
+    Register<SoundManager>("SoundManager");
+    Register<TimeReady>("TimeReady");
+    Register<EffectManager>("EffectManager");
+    Register<ShowFPS>("ShowFPS");
 }
 
 }  // namespace core

@@ -1,4 +1,12 @@
 #include "engine/scene/Registry.h"
+#include "stage/CameraSetting.h"
+#include "stage/MainCamera.h"
+#include "stage/runner/BGManager.h"
+#include "stage/runner/BlackMask.h"
+#include "stage/runner/BossChange.h"
+#include "stage/runner/CameraShake.h"
+#include "stage/runner/PlayerController.h"
+#include "stage/runner/ShowModel.h"
 #include "stage/singers/DadFSM.h"
 #include "stage/singers/PlayerFSM.h"
 
@@ -7,6 +15,16 @@ namespace stage {
 using engine::Register;
 
 void RegisterComponents() {
+    Register<CameraSetting>("CameraSetting");
+    Register<MainCamera>("MainCamera");
+    Register<CameraAdjustSize>("CameraAdjustSize");
+    Register<AddMainCamera>("AddMainCamera");
+    Register<BGManager>("BGManager");
+    Register<BlackMask>("BlackMask");
+    Register<BossChange>("BossChange");
+    Register<CameraShake>("CameraShake");
+    Register<PlayerController>("PlayerController");
+    Register<ShowModel>("ShowModel");
     Register<DadFSM>("DadFSM", engine::Use::Stage);
     Register<DadFSM1>("DadFSM1", engine::Use::Stage);
     Register<PlayerFSM>("PlayerFSM", engine::Use::Stage);

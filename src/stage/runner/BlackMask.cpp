@@ -286,16 +286,17 @@ void BlackMask::LetSing(bool first, bool second) {
 
 void BlackMask::NoteTriggerEf(const play::NoteObj& note) {
     const int lane = note.Note_Type;
-    const Vec3 start(lane * 8 - 12.5f, 5, 25);
     Object& trail = PoolManager::Instance().getObjectInPool(PoolObjectEnum::ef_HitTrail);
     trail.SetParent(&Self());
-    trail.SetWorldPosition(start);
+    trail.SetWorldPosition({lane * 8 - 12.5f, 5, 25});
     trail.Need<Animator>().Restart("ef_HitTrail");
     trail.Need<ParticleSystem>().Play();
 
     const auto curve = lane <= play::Down ? EMath::Parabola0 : EMath::Parabola3;
     const float height = lane == play::Left || lane == play::Right ? 10 : 8;
-    const auto fly = [=, this, &trail](float t) { trail.SetWorldPosition(curve(start, target->WorldPosition(), height, t)); };
+    const auto fly = [=, this, &trail](float t) {
+        trail.SetWorldPosition(curve(trail.WorldPosition(), target->WorldPosition(), height, t));
+    };
     tween::Value(trail, 0, 1, 0.3f, fly).SetEase(Ease::Linear).OnComplete([this, &trail] { EF_Oncomplete(trail); });
 }
 
