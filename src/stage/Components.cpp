@@ -1,6 +1,10 @@
 #include "engine/scene/Registry.h"
 #include "stage/CameraSetting.h"
 #include "stage/MainCamera.h"
+#include "stage/duel/BGManager2D.h"
+#include "stage/duel/BGcameraMove2D.h"
+#include "stage/duel/BgMove.h"
+#include "stage/duel/PlayController.h"
 #include "stage/runner/BGManager.h"
 #include "stage/runner/BlackMask.h"
 #include "stage/runner/BossChange.h"
@@ -29,6 +33,11 @@ void RegisterComponents() {
     Register<DadFSM1>("DadFSM1", engine::Use::Stage);
     Register<PlayerFSM>("PlayerFSM", engine::Use::Stage);
     Register<PlayerFSM1>("PlayerFSM1", engine::Use::Stage);
+    Register<BGManager2D>("BGManager2D");
+    Register<BGcameraMove2D>("BGcameraMove2D");
+    Register<PlayController>("PlayController");
+    Register<BgMove>("BgMove", engine::Use::Stage);
+    Register<BgMaskArray2D>("BgMaskArray2D", engine::Use::Stage);
 }
 
 }  // namespace stage

@@ -7,6 +7,7 @@ namespace playtest {
 Player::Player(host::Headless::Options options) : host(std::move(options)) {
     AddScriptWords();
     AddTouchWords(*this);
+    AddDuelBot(*this);
     AddMonkey(*this);
 }
 

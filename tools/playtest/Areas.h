@@ -6,6 +6,7 @@ class Player;
 
 // Each adds the commands, names and bots of one area.
 void AddTouchWords(Player& player);
+void AddDuelBot(Player& player);
 void AddMonkey(Player& player);
 
 }  // namespace playtest

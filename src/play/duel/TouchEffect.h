@@ -34,8 +34,7 @@ private:
 
     /// Each has the children "base", "shade" and "press".
     std::array<engine::Ref<engine::SpriteRenderer>, 4> Note;
-    /// 0-3 by lane, 4-7 their stand-ins on "scene8".
-    std::array<engine::Ref<engine::Object>, 8> Effect;
+    /// The receptors of "scene8", whose hit effects `ButtonEffect2D` chooses by itself.
     std::array<std::shared_ptr<engine::Sprite>, 4> NoteImg;
 };
 

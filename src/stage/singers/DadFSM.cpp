@@ -5,6 +5,7 @@
 #include "core/SaveData.h"
 #include "engine/scene/Binder.h"
 #include "play/duel/NoteObj2D.h"
+#include "play/runner/NoteObj.h"
 
 namespace stage {
 
@@ -28,7 +29,7 @@ constexpr Isstate kOpponentStates[] = {
     {"BF_NOTE_Right_Miss", 1 << play::Right, 0},
 };
 
-bool WantsAlternatePose() { return !SaveData::Instance().Is3DMode && play::NoteObj2D::Is_Alt; }
+bool WantsAlternatePose() { return SaveData::Instance().Is3DMode ? play::NoteObj::Is_Alt : play::NoteObj2D::Is_Alt; }
 
 }  // namespace
 
