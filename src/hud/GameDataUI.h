@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "hud/SongHud.h"
 
 namespace engine {
@@ -17,6 +19,9 @@ class GameDataUI : public SongHud {
 public:
     /// The skin's health bonus: 0.5 is half as much again.
     static inline engine::PerRun<float> Skin_Hp_Effect;
+
+    /// The light of the menu's skin model, which is off from the start of a song until the way home.
+    static void SetPreviewLight(bool on);
 
     void Bind(engine::Binder& bind) override;
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <array>
 #include <optional>
-#include <vector>
 
-#include "engine/render/Sprite.h"
+#include "hud/HealthBar.h"
 #include "hud/SongHud.h"
 
 namespace engine {
@@ -17,9 +17,6 @@ namespace hud {
 /// The HUD of the 2D mode, with its lane buttons, overlays and cutscene.
 class GameDataUI2D : public SongHud {
 public:
-    /// A character's normal face and its losing one.
-    using Faces = std::vector<std::shared_ptr<engine::Sprite>>;
-
     static inline engine::PerRun<float> NowHpMax;
     /// The opponent's share of the health bar as it is drawn, 0 to 1.
     static inline engine::PerRun<float> otherValue;
@@ -59,7 +56,6 @@ private:
     void Die();
     void RunEndClock();
     void ShowCombo();
-    void ShowHealth();
     void ReadShortcuts();
     void PlayVideo(std::shared_ptr<engine::VideoClip> clip);
     void EndVideo();

@@ -30,6 +30,43 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    void initGameOver();
+    void InitStar(int stars);
+    void NextDiffShow();
+    void LayOut(bool win);
+    void initSongList();
+    void Settle();
+    void CountUp(engine::Text& text, int to);
+
+    void PoninterAnmi();
+    void CheckPoniterAnmi();
+    void ShowClaimed(bool claimed);
+    void PayMultiplied();
+
+    void PlayNextSong();
+    void OnClikPlay();
+
+    engine::Ref<engine::Text> Song_txt, Score_txt, Sick_txt, Bad_txt, Gold_txt, Again_txt, coinTxt;
+    engine::Ref<engine::Image> diffImg, BGImg;
+    engine::Ref<engine::Object> StartObj, Get_Gold, Get_Movie, Again_Tex, maskObj, homeBtn, againBtn;
+    /// The three awards of each difficulty: stars, crowns and trophies.
+    std::array<engine::Ref<engine::Animator>, 3> Diffstart;
+    engine::Ref<engine::Object> ScrollObj, songScroll, songContent;
+    engine::Ref<engine::Button> adButton_Next, adButton_coin;
+    /// Where every count starts.
+    int StartValue = 0;
+
+    // The multiplier.
+    engine::Ref<engine::Object> MoveXGold, Pointer;
+    engine::Ref<engine::Text> GoldNum;
+    engine::RoutineId buttonTimer = 0, sweepTimer = 0;
+    /// Where the pointer stood when the video was asked for.
+    float Gold_Pos_x = 0;
+    /// The coins times the factor under the pointer.
+    int xGold = 0;
+    bool isGetCoinSuccess = false;
 };
 
 }  // namespace hud

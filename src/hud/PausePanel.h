@@ -24,8 +24,11 @@ private:
     void Release();
     engine::Routine Quit();
 
-    /// The steering hint of the 3D mode.
+    /// The hand of the hint; it sways in the 3D mode.
     engine::Ref<engine::Object> Icon;
+    /// The rest of each mode's hint.
+    engine::Ref<engine::Object> steering, tapping;
+    engine::Ref<engine::Text> title;
     bool holding = false;
 };
 

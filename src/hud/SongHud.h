@@ -1,17 +1,14 @@
 #pragma once
 
-#include <array>
-#include <memory>
 #include <string_view>
 
+#include "core/SongData.h"
 #include "engine/PerRun.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
 
-namespace core {
-struct SongData;
-}
 namespace engine {
+class AudioSource;
 class Text;
 }
 
@@ -40,8 +37,6 @@ public:
     static inline engine::PerRun<bool> NormalEnd;
     /// The opponent has no icon, and the player cannot lose.
     static inline engine::PerRun<bool> isspecial;
-    /// The id of the song whose record is built.
-    static inline engine::PerRun<int> ID;
 
     /// The play scene's HUD; null outside play.
     static SongHud* Current() { return *current; }
@@ -66,7 +61,7 @@ protected:
 
     /// The reset at the HUD's creation; an override sets its maximum health first and then calls this.
     virtual void InitData();
-    virtual void OnSong();
+    virtual void OnSong() = 0;
     virtual float MaxHp() const = 0;
     /// What a normal end is worth.
     virtual int Coins() const = 0;
@@ -81,30 +76,30 @@ protected:
     void EndNormally(float delay);
     /// Ends the song at once as if it had been played through.
     void EndWithCoins();
+    /// The instrumental, while it has a clip.
+    static const engine::AudioSource* GameSong();
     /// Follows the track with the stars.
     void ShowHpValue(bool atEnd);
     void ShowPauseLook(bool paused);
-    /// 0 easy, 1 normal, 2 hard; -1 for anything else and before the song is known.
-    int Level() const;
-    bool IsTutorial() const;
+    bool IsTutorial() const { return SongData.SongID == core::kTutorialSongId; }
 
-    std::shared_ptr<core::SongData> SongData;
+    core::SongData SongData;
     engine::Ref<HealthBar> bar;
     engine::Ref<engine::Object> Skipobj;
 
 private:
-    engine::Routine WaitOverTime(float seconds);
-    engine::Routine FinishRevive();
+    void OnToGame(const core::SongData& song);
 
     static inline engine::PerRun<engine::Ref<SongHud>> current;
 
     engine::Ref<engine::Text> ScoreText, GameProText;
     engine::Ref<engine::Object> PauseOn, PauseOff;
-    /// By difficulty.
-    std::array<engine::Ref<engine::Object>, 3> badges, diffstarEf;
+    /// The burst on the difficulty's badge.
+    engine::Ref<engine::Object> diffstarEf;
     engine::Tween scoreCount;
     int star_num = 0;
-    bool resultPosted = false;
+    /// The record is posted, or the play was abandoned for a restart.
+    bool settled = false;
 };
 
 }  // namespace hud

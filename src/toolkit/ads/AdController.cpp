@@ -1,5 +1,7 @@
 #include "toolkit/ads/AdController.h"
 
+#include "core/EventManager.h"
+#include "core/SaveData.h"
 #include "toolkit/ads/AdmobManager.h"
 #include "toolkit/ads/AppOpenAdController.h"
 
@@ -15,13 +17,14 @@ void AdController::_ShowRewardAd(Answer answer, const std::string&, const std::s
 }
 
 void AdController::_ShowInterstitialAd(Answer answer) {
-    if (answer) answer(false, AdType::OurAd);
+    const bool removed = core::SaveData::Instance().IsRemoveAd;
+    if (answer) answer(removed, removed ? AdType::Admob : AdType::OurAd);
 }
 
 bool AdController::IsAppOpenCanShow() const { return AppOpenAdController::Instance().CanShowAd(); }
 
 bool AdController::IsInterstitialLoaded() const { return AdmobManager::Instance().IsLoadInterstitial(); }
 
-void AdsEvent::OnEnable() {}
+void AdsEvent::OnEnable() { core::EventManager<GameEventForAds>::PostNotification(GameEventForAds::OnEnterGame, this); }
 
 }  // namespace BrevantTools
