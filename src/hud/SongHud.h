@@ -10,7 +10,7 @@
 namespace engine {
 class AudioSource;
 class Text;
-}
+}  // namespace engine
 
 namespace hud {
 

@@ -6,6 +6,7 @@
 #include "hud/RevivePanel.h"
 #include "play/duel/NoteObj2D.h"
 #include "play/runner/NoteObj.h"
+#include "support/SmallVideo.h"
 
 namespace hud {
 namespace {
@@ -104,7 +105,7 @@ TEST_F(Hud, StarsFollowTheTrackAndTheRecordComesOnce) {
             EXPECT_EQ(view->Need<Text>("Pro/Pro_Bg/Pro_Text").text, shown);
         }
         PlayTo((is3D ? length : std::trunc(length) - 1) - 0.1);
-        EXPECT_FALSE(SongHud::GameEnd);
+        EXPECT_FALSE(*SongHud::GameEnd);
         host.Wait(is3D ? 2 : 1);
         EXPECT_TRUE(results.empty());
         host.Wait(0.2);
@@ -137,8 +138,11 @@ TEST_F(Hud, ShortcutsEndTheSongExceptOnAndroid) {
         Key key;
         int stars, coins, score;
     };
-    for (const Case& c : {Case{true, Key::Back, 3, 30, 0}, {true, Key::F1, 0, 0, 0}, {true, Key::F2, 2, 30, 0},
-                          {true, Key::F3, 1, 30, 0}, {false, Key::Back, 0, 30, 99999}}) {
+    for (const Case& c : {Case{true, Key::Back, 3, 30, 0},
+                          {true, Key::F1, 0, 0, 0},
+                          {true, Key::F2, 2, 30, 0},
+                          {true, Key::F3, 1, 30, 0},
+                          {false, Key::Back, 0, 30, 99999}}) {
         results.clear();
         Play(c.is3D);
         Input::PressKey(c.key);
@@ -202,7 +206,7 @@ TEST_F(Hud, TheDuelsComboShowsItsLastThreeDigits) {
 }
 
 TEST_F(Hud, TheOpeningCutsceneBringsTheNotesAndTheClosingOneEndsTheSong) {
-    const auto clip = SmallVideo();
+    const auto clip = SmallVideo(App().settings.dataFolder);
     for (const bool skip : {false, true}) {
         results.clear();
         logins = 0;

@@ -48,11 +48,11 @@ TEST_F(SongPanels, OffAndroidTheReviveIsFreeAndWaitsUnderThePause) {
     host.Wait(2);
     EXPECT_FALSE(IsUp(UIType::REVIVE));
     EXPECT_EQ(Health(), 20);
-    EXPECT_TRUE(RevivePanel::IsRevive);
+    EXPECT_TRUE(*RevivePanel::IsRevive);
 
     Tap(*World::Find("UICanvas/PausePanel(Clone)/bg/continue"));
     host.Wait(0.8);
-    EXPECT_FALSE(RevivePanel::IsRevive);
+    EXPECT_FALSE(*RevivePanel::IsRevive);
     Tap(view->At("Pause"));
     EXPECT_TRUE(IsUp(UIType::PAUSE));
 }

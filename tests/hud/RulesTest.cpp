@@ -15,8 +15,16 @@ SongPtr Song(int id, float isHot = 1, int price = 0) {
 }
 
 TEST(CoinMultiplier, GivesEachEdgeToTheZoneOnItsLeft) {
-    for (const auto& [x, factor] : {std::pair{-15.0f, 2}, {85, 2}, {85.1f, 4}, {170, 4}, {250, 6}, {250.1f, 8}, {330, 8},
-                                    {410, 6}, {495, 4}, {495.1f, 2}})
+    for (const auto& [x, factor] : {std::pair{-15.0f, 2},
+                                    {85, 2},
+                                    {85.1f, 4},
+                                    {170, 4},
+                                    {250, 6},
+                                    {250.1f, 8},
+                                    {330, 8},
+                                    {410, 6},
+                                    {495, 4},
+                                    {495.1f, 2}})
         EXPECT_EQ(CoinMultiplier(x), factor) << x;
 }
 
@@ -28,8 +36,9 @@ TEST(Recommendations, AreTheNextFiveCheapFeaturedSongsOrElseTheLastFive) {
         std::vector<int> recommended;
         int next;
     };
-    for (const Case& c : {Case{1001, {1019, 1020, 1023, 1024, 1025}, 1018}, Case{1020, {1023, 1024, 1025, 1026, 1027}, 1021},
-                          Case{1026, {1023, 1024, 1025, 1027, 1028}, 1027}, Case{1028, {1023, 1024, 1025, 1026, 1027}, 1018}}) {
+    for (const Case& c :
+         {Case{1001, {1019, 1020, 1023, 1024, 1025}, 1018}, Case{1020, {1023, 1024, 1025, 1026, 1027}, 1021},
+          Case{1026, {1023, 1024, 1025, 1027, 1028}, 1027}, Case{1028, {1023, 1024, 1025, 1026, 1027}, 1018}}) {
         std::vector<int> ids;
         for (const SongPtr& song : RecommendedSongs(list, *Song(c.current))) ids.push_back(song->Id());
         EXPECT_EQ(ids, c.recommended) << c.current;

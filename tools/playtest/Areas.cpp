@@ -9,6 +9,7 @@ Player::Player(host::Headless::Options options) : host(std::move(options)) {
     AddTouchWords(*this);
     AddDuelBot(*this);
     AddMonkey(*this);
+    AddHudWords(*this);
 }
 
 }  // namespace playtest

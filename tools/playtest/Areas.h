@@ -8,5 +8,6 @@ class Player;
 void AddTouchWords(Player& player);
 void AddDuelBot(Player& player);
 void AddMonkey(Player& player);
+void AddHudWords(Player& player);
 
 }  // namespace playtest
