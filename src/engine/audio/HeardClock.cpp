@@ -7,7 +7,7 @@ namespace engine {
 
 namespace {
 
-constexpr double kWindow = 1;
+constexpr double kWindow = 2;
 /// The most by which the clock runs fast or slow while it catches up.
 constexpr double kEaseRate = 0.03;
 /// Longer than any block: a reading this far off means that the device stalled or skipped.

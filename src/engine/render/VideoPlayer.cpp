@@ -85,7 +85,7 @@ public:
     }
 
 private:
-    /// From studio-range Y'CbCr (BT.601) to RGBA.
+    /// To RGBA from Y'CbCr (BT.601) over the full 0 to 255, which is how theora_png2theora writes the clips.
     void ConvertPicture() {
         th_ycbcr_buffer planes{};
         th_decode_ycbcr_out(context.get(), planes);
@@ -99,10 +99,10 @@ private:
             const unsigned char* blues = planes[1].data + (y >> shiftY) * planes[1].stride;
             const unsigned char* reds = planes[2].data + (y >> shiftY) * planes[2].stride;
             for (int x = left; x < right; ++x, out += 4) {
-                const int luma = 298 * (lumas[x] - 16), blue = blues[x >> shiftX] - 128, red = reds[x >> shiftX] - 128;
-                out[0] = Channel(luma + 409 * red);
-                out[1] = Channel(luma - 100 * blue - 208 * red);
-                out[2] = Channel(luma + 516 * blue);
+                const int luma = 256 * lumas[x], blue = blues[x >> shiftX] - 128, red = reds[x >> shiftX] - 128;
+                out[0] = Channel(luma + 359 * red);
+                out[1] = Channel(luma - 88 * blue - 183 * red);
+                out[2] = Channel(luma + 454 * blue);
             }
         }
     }

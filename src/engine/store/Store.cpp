@@ -39,15 +39,12 @@ public:
         connection.reset(opened);
         Check(result);
         sqlite3_busy_timeout(opened, 100);
+        Verify();
         if (!writes) return;
         // With a write-ahead log a commit is one append that does not wait for the disk, and is still all or nothing.
-        Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+        // Only the log's first write does wait, so the version is written now, before any frame.
+        Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA user_version = 1;"
             "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-    }
-
-    void Verify() const {
-        const Statement check = Prepare("PRAGMA quick_check(1)");
-        if (Step(check) && Text(check, 0) != "ok") throw DatabaseError(SQLITE_CORRUPT, Text(check, 0));
     }
 
     Store::Values Read() const {
@@ -94,6 +91,11 @@ private:
         return {text, text + sqlite3_column_bytes(row.get(), column)};
     }
 
+    void Verify() const {
+        const Statement check = Prepare("PRAGMA quick_check(1)");
+        if (Step(check) && Text(check, 0) != "ok") throw DatabaseError(SQLITE_CORRUPT, Text(check, 0));
+    }
+
     int Check(int result) const {
         if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
         throw DatabaseError(result, sqlite3_errmsg(connection.get()));
@@ -130,7 +132,6 @@ void MoveAside(const fs::path& file) {
 struct Store::State {
     void Open(const fs::path& file, Database::Access access) {
         auto opened = std::make_unique<Database>(file, access);
-        opened->Verify();
         values = opened->Read();
         database = std::move(opened);
     }

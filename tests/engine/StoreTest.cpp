@@ -1,0 +1,133 @@
+#include "engine/store/Store.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "support/Platform.h"
+
+using namespace engine;
+using host::TemporaryFolder;
+
+namespace {
+
+/// While it lives no file can be written to, as on a full disk.
+struct FullDisk {
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit none{0, before.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
+    rlimit before;
+};
+
+void Save(const std::filesystem::path& folder, const Store::Values& values) {
+    Store store(folder);
+    for (const auto& [key, value] : values) store.Set(key, value);
+    ASSERT_TRUE(store.Commit());
+}
+
+}  // namespace
+
+TEST(Store, KeepsTypesDeletionsAndOddTextsAcrossRuns) {
+    const TemporaryFolder data;
+    const Store::Values values{{"int", -7}, {"float", 2.0f}, {"id", "1002"}, {"'; --", std::string("a\0歌", 5)}, {"", ""}};
+    Save(data.path, values);
+    {
+        Store store(data.path);
+        EXPECT_EQ(store.ReadCommitted(), values);
+        EXPECT_EQ(store.GetInt("id", 5), 5);
+        store.DeleteAll();
+        store.Set("int", -7);
+        store.Set("gone", 1);
+        store.Delete("gone");
+        EXPECT_EQ(store.ReadCommitted(), values);
+        EXPECT_TRUE(store.Commit());
+    }
+    EXPECT_EQ(Store(data.path).ReadCommitted(), (Store::Values{{"int", -7}}));
+}
+
+TEST(Store, AProcessKilledWhileSavingLeavesOneWholeRecord) {
+    constexpr int kKeys = 300;
+    const TemporaryFolder data;
+    std::mt19937 random(7);
+    int saved = 0;
+    for (int round = 0; round < 30; ++round) {
+        int committed[2];
+        ASSERT_EQ(pipe(committed), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Store store(data.path);
+            for (int version = saved + 1;; ++version) {
+                for (int key = 0; key < kKeys; ++key)
+                    store.Set(std::to_string(key), std::to_string(version) + std::string(200, ' '));
+                if (!store.Commit() || write(committed[1], "!", 1) != 1) _exit(1);
+            }
+        }
+        close(committed[1]);
+        char sign;
+        ASSERT_EQ(read(committed[0], &sign, 1), 1);
+        usleep(random() % 20000);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        int reported = saved + 1;
+        while (read(committed[0], &sign, 1) == 1) ++reported;
+        close(committed[0]);
+
+        const Store::Values record = Store(data.path).ReadCommitted();
+        ASSERT_EQ(record.size(), kKeys);
+        ASSERT_THAT(record, testing::Each(testing::Pair(testing::_, record.at("0"))));
+        saved = std::stoi(std::get<std::string>(record.at("0")));
+        ASSERT_THAT(saved, testing::AnyOf(reported, reported + 1));
+    }
+}
+
+TEST(Store, ADamagedFileIsMovedAsideAndSavingGoesOn) {
+    const TemporaryFolder data;
+    const auto file = data.path / "settings.db";
+    Save(data.path, {{"coin", 30}});
+    const std::string good = ReadBytes(file);
+    int number = 0;
+    for (const std::string& damaged : {Noise(9000), good.substr(0, 4096) + Noise(4096), good.substr(0, 4096)}) {
+        WriteBytes(file, damaged);
+        Save(data.path, {{"round", ++number}});
+        EXPECT_EQ(Store(data.path).ReadCommitted(), (Store::Values{{"round", number}}));
+        EXPECT_TRUE(ReadBytes(fmt::format("{}.damaged{}", file.string(), number)) == damaged);
+    }
+}
+
+TEST(Store, AFullDiskLosesNothingThatWasSavedAndCatchesUpLater) {
+    const TemporaryFolder data;
+    Save(data.path, {{"coin", 30}});
+    {
+        const FullDisk full;
+        Store store(data.path);
+        EXPECT_EQ(store.GetInt("coin"), 30);
+        store.Set("coin", 60);
+        EXPECT_FALSE(store.Commit());
+        EXPECT_EQ(store.GetInt("coin"), 60);
+    }
+    {
+        Store store(data.path);
+        const FullDisk full;
+        store.Set("coin", 30);
+        EXPECT_TRUE(store.Commit()) << "an unchanged value needs no disk";
+        store.Set("coin", 90);
+        EXPECT_FALSE(store.Commit());
+    }
+    EXPECT_EQ(Store(data.path).GetInt("coin"), 90);
+}
+
+TEST(Store, AnUnusableFolderGivesAStoreForTheRun) {
+    const TemporaryFolder data;
+    WriteBytes(data.path / "file", "in the way");
+    Store store(data.path / "file" / "data");
+    store.Set("coin", 30);
+    EXPECT_FALSE(store.Commit());
+    EXPECT_EQ(store.GetInt("coin"), 30);
+}
