@@ -10,6 +10,7 @@ Player::Player(host::Headless::Options options) : host(std::move(options)) {
     AddDuelBot(*this);
     AddMonkey(*this);
     AddHudWords(*this);
+    AddAnalyticsWords(*this);
 }
 
 }  // namespace playtest

@@ -9,5 +9,6 @@ void AddTouchWords(Player& player);
 void AddDuelBot(Player& player);
 void AddMonkey(Player& player);
 void AddHudWords(Player& player);
+void AddAnalyticsWords(Player& player);
 
 }  // namespace playtest
