@@ -22,7 +22,7 @@ protected:
     void OnEnable() override { Init(); }
 
 private:
-    hud::GameDataUI2D::Faces OtIcon, BfIcon;
+    hud::Faces OtIcon, BfIcon;
 };
 
 }  // namespace play
