@@ -22,6 +22,7 @@ Phone::Phone(engine::Host& host, std::string server) {
     core::Config::Current() = config;
 
     BrevantTools::AndroidBridge::current = &android;
+    BrevantTools::ReviewKit::current = &review;
     current = this;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/Application.h"
 #include "host/standins/AndroidStandIn.h"
+#include "host/standins/ReviewStandIn.h"
 
 namespace host {
 
@@ -22,6 +23,7 @@ public:
     static Phone& Current();
 
     AndroidStandIn android;
+    ReviewStandIn review;
 
 private:
     std::unique_ptr<LocalServer> localServer;

@@ -1,11 +1,46 @@
 #include "engine/scene/Registry.h"
+#include "ui/Notouch.h"
+#include "ui/ShowPanel.h"
+#include "ui/TipPanel.h"
+#include "ui/UIShiny.h"
+#include "ui/dialogs/Calibration.h"
+#include "ui/dialogs/MoreGamePanel.h"
+#include "ui/dialogs/OffNetPanel.h"
+#include "ui/dialogs/ProtocolPanel.h"
+#include "ui/dialogs/RatePanel.h"
+#include "ui/home/MainPanel.h"
+#include "ui/home/SettingPanel.h"
+#include "ui/home/SongItem.h"
+#include "ui/loading/LoadPanel.h"
+#include "ui/loading/LoadScene.h"
 
 namespace ui {
 
 using engine::Register;
 
 void RegisterComponents() {
-    // The names by which templates know this folder's components.
+    Register<UIManager>("UIManager");
+    Register<UIBase>("UIBase");
+    Register<TipPanel>("TipPanel");
+    Register<UIShiny>("UIShiny");
+    Register<Notouch>("Notouch");
+    Register<ShowPanel>("ShowPanel");
+    Register<ShowPanel2D>("ShowPanel2D");
+
+    Register<LoadScene>("LoadScene");
+    Register<LoadPanel>("LoadPanel");
+
+    Register<MainPanel>("MainPanel");
+    Register<PackStrip>("PackStrip");
+    Register<SongScroll>("SongScroll");
+    Register<SongItem>("SongItem");
+    Register<SettingPanel>("SettingPanel");
+
+    Register<Calibration>("Calibration");
+    Register<MoreGamePanel>("MoreGamePanel");
+    Register<OffNetPanel>("OffNetPanel");
+    Register<ProtocolPanel>("ProtocolPanel");
+    Register<RatePanel>("RatePanel");
 }
 
 }  // namespace ui

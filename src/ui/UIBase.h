@@ -30,6 +30,8 @@ public:
     void onCloseBtn();
     /// Its hide animation is running.
     bool IsHiding() const { return hiding; }
+    /// Shown, and not on its way out.
+    bool IsOpen() const { return Self().IsActive() && !hiding; }
 
     /// The box that the pop scales.
     engine::Ref<engine::Object> bgform;
@@ -43,6 +45,7 @@ public:
 
 private:
     engine::Tween Animate(engine::Tween tween);
+    void FadeObjs3D(float alpha, float seconds);
     void StopAnimation();
     void Deactivate();
 

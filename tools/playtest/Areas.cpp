@@ -11,6 +11,7 @@ Player::Player(host::Headless::Options options) : host(std::move(options)) {
     AddMonkey(*this);
     AddHudWords(*this);
     AddAnalyticsWords(*this);
+    AddMenuWords(*this);
 }
 
 }  // namespace playtest

@@ -10,5 +10,6 @@ void AddDuelBot(Player& player);
 void AddMonkey(Player& player);
 void AddHudWords(Player& player);
 void AddAnalyticsWords(Player& player);
+void AddMenuWords(Player& player);
 
 }  // namespace playtest

@@ -25,12 +25,12 @@ protected:
 private:
     void Twinkle(engine::Object& starGroup);
     void Light(engine::Object& star, bool lit);
+    void StopTwinkling();
 
     /// Unlit, lit.
     std::array<std::shared_ptr<engine::Sprite>, 2> starsSp;
     std::vector<engine::Ref<engine::Object>> starsBtn;
-    engine::Ref<engine::Object> rateNode, adExitNode, adNode, closeBtn, cancelObj, exitText, notText;
-    int starNum = 1;
+    engine::Ref<engine::Object> rateNode, adExitNode, adNode, closeBtn, notText;
     bool isExit = false;
 };
 

@@ -31,10 +31,12 @@ protected:
     void OnDisable() override;
 
 private:
+    void ShowSong();
     void refreshUI();
     void ShowDifficulty();
+    void ShowAction();
     void ShowStars();
-    void onVideoTrial(const std::string& songId);
+    static void onVideoTrial(const std::string& songId);
 
     engine::Ref<engine::Text> songNameTxt;
     engine::Ref<engine::Image> diffImg, peopleImg, songBgImg;

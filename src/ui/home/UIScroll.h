@@ -38,6 +38,7 @@ protected:
     engine::Ref<engine::ScrollView> scrollRect;
 
 private:
+    engine::Object& Row(int child);
     void Reuse(int fromChild, int toChild, int index);
     void Place(engine::Object& row, int index) const;
 
