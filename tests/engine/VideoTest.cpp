@@ -1,28 +1,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/VideoPlayer.h"
 #include "engine/scene/Prefab.h"
-#include "support/Platform.h"
+#include "support/SmallVideo.h"
 
 using namespace engine;
-
-namespace {
-
-const glm::ivec3 kColours[] = {{255, 0, 0}, {40, 200, 90}, {0, 0, 255}};
-
-/// One second of each colour over a white lower half, at a size that is no multiple of the codec's blocks.
-void MakeClip(const std::filesystem::path& folder) {
-    const glm::ivec2 size(40, 70);
-    for (int frame = 0; frame < 15; ++frame) {
-        std::vector<unsigned char> pixels(4 * size.x * size.y, 255);
-        for (size_t i = 0; i < pixels.size() / 2; ++i)
-            if (i % 4 < 3) pixels[i] = kColours[frame / 5][i % 4];
-        WriteBytes(folder / fmt::format("{:02}.png", frame), EncodePng(size, pixels));
-    }
-    const auto encode = "cd '" + folder.string() + "' && theora_png2theora -v 10 -f 5 -F 1 -o clip.ogv %02d.png 2>log >&2";
-    ASSERT_EQ(std::system(encode.c_str()), 0);
-}
-
-}  // namespace
 
 TEST(Video, ShowsEachFrameAtItsTimeAndRestsAtTheEnd) {
     const host::TemporaryFolder folder;
@@ -41,7 +22,7 @@ TEST(Video, ShowsEachFrameAtItsTimeAndRestsAtTheEnd) {
     };
 
     video.Play();
-    for (const glm::ivec3 colour : kColours) {
+    for (const glm::ivec3 colour : kClipColours) {
         host.Wait(0.5);
         expectShown(colour);
         host.Wait(0.6);
@@ -50,7 +31,7 @@ TEST(Video, ShowsEachFrameAtItsTimeAndRestsAtTheEnd) {
     video.Rewind();
     video.Pause();
     host.Wait(2);
-    expectShown(kColours[0]);
+    expectShown(kClipColours[0]);
 
     WriteBytes(folder.path / "cut.ogv", ReadBytes(folder.path / "clip.ogv").substr(0, 300));
     EXPECT_THAT([] { Resources().Load<VideoClip>("cut"); }, ThrowsAbout("cut.ogv"));

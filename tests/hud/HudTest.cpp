@@ -1,4 +1,7 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/render/VideoPlayer.h"
+#include "engine/scene/Binder.h"
 #include "engine/ui/Input.h"
 #include "hud/GameDataUI.h"
 #include "hud/GameDataUI2D.h"
@@ -192,6 +195,16 @@ TEST_F(Hud, IconsChangeBySongAndByRequest) {
     EXPECT_EQ(Health(), 999);
 }
 
+// A stage event may ask for any icon, and must not make play decode a picture.
+TEST_F(Hud, EveryIconIsOnThePageThatTheHealthBarHasLoaded) {
+    const Json index = ParseJson("sprites.json", Resources().Read("sprites.json"));
+    for (const auto& [sheet, sprites] : index["sheets"].items()) {
+        if (!sheet.starts_with("GameBgUI/icon/")) continue;
+        for (const Json& sprite : sprites)
+            EXPECT_EQ(index["sprites"][sprite.get<std::string>()]["page"], index["sprites"]["GameBgUI/hud/bar"]["page"]) << sheet;
+    }
+}
+
 TEST_F(Hud, TheDuelsComboShowsItsLastThreeDigits) {
     Play(false);
     for (const auto& [combo, expected] :
@@ -206,7 +219,8 @@ TEST_F(Hud, TheDuelsComboShowsItsLastThreeDigits) {
 }
 
 TEST_F(Hud, TheOpeningCutsceneBringsTheNotesAndTheClosingOneEndsTheSong) {
-    const auto clip = SmallVideo(App().settings.dataFolder);
+    MakeClip(App().settings.dataFolder);
+    const auto clip = Assets::OpenFolder(App().settings.dataFolder)->Load<VideoClip>("clip");
     for (const bool skip : {false, true}) {
         results.clear();
         logins = 0;

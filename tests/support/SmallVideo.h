@@ -1,21 +1,19 @@
 #pragma once
 
-#include <fmt/core.h>
+#include "engine/render/Sprite.h"
+#include "support/Platform.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+inline const glm::ivec3 kClipColours[] = {{255, 0, 0}, {40, 200, 90}, {0, 0, 255}};
 
-#include "engine/render/VideoPlayer.h"
-
-/// A second of grey growing lighter, encoded into the folder as the content build would encode it.
-inline std::shared_ptr<engine::VideoClip> SmallVideo(const std::filesystem::path& folder) {
-    constexpr int kSide = 32, kFrames = 10;
-    for (int frame = 0; frame < kFrames; ++frame)
-        std::ofstream(folder / fmt::format("{}.png", frame))
-            << engine::EncodePng(glm::ivec2(kSide), std::vector<unsigned char>(kSide * kSide * 4, 100 + 15 * frame));
-    const auto command =
-        fmt::format("cd '{}' && theora_png2theora -f {} -F 1 -o clip.ogv %d.png 2>/dev/null", folder.string(), kFrames);
-    if (std::system(command.c_str()) != 0) throw engine::Error("failed: {}", command);
-    return engine::Assets::OpenFolder(folder)->Load<engine::VideoClip>("clip");
+/// Writes "clip.ogv": one second of each colour over a white lower half, at a size that is no multiple of the codec's blocks.
+inline void MakeClip(const std::filesystem::path& folder) {
+    const glm::ivec2 size(40, 70);
+    for (int frame = 0; frame < 15; ++frame) {
+        std::vector<unsigned char> pixels(4 * size.x * size.y, 255);
+        for (size_t i = 0; i < pixels.size() / 2; ++i)
+            if (i % 4 < 3) pixels[i] = kClipColours[frame / 5][i % 4];
+        WriteBytes(folder / fmt::format("{:02}.png", frame), engine::EncodePng(size, pixels));
+    }
+    const auto encode = "cd '" + folder.string() + "' && theora_png2theora -v 10 -f 5 -F 1 -o clip.ogv %02d.png 2>log >&2";
+    ASSERT_EQ(std::system(encode.c_str()), 0);
 }
