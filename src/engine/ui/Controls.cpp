@@ -63,6 +63,17 @@ void PointerArea::Bind(Binder& bind) {
     bind.Field("onDown", onDown);
     bind.Field("onUp", onUp);
     bind.Field("onDrag", onDrag);
+    bind.Field("face", face);
+}
+
+void PointerArea::Press(const PointerEvent& pointer) {
+    if (face) face->scale = Vec3(0.9f);
+    onDown(0, pointer);
+}
+
+void PointerArea::Release(const PointerEvent& pointer, bool) {
+    if (face) face->scale = Vec3(1);
+    onUp(0, pointer);
 }
 
 void Slider::Bind(Binder& bind) {

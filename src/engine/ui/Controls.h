@@ -61,9 +61,13 @@ public:
     Action onDown, onUp, onDrag;
 
 protected:
-    void Press(const PointerEvent& pointer) override { onDown(0, pointer); }
+    void Press(const PointerEvent& pointer) override;
     void Drag(const PointerEvent& pointer) override { onDrag(0, pointer); }
-    void Release(const PointerEvent& pointer, bool) override { onUp(0, pointer); }
+    void Release(const PointerEvent& pointer, bool lifted) override;
+
+private:
+    /// Shrinks while the area is pressed.
+    Ref<Object> face;
 };
 
 /// A horizontal slider from 0 to 1. Fields: onChange, `value`, `fill` (an image) and `handle` (an object).
