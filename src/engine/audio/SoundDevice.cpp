@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/Log.h"
 
@@ -34,6 +35,8 @@ bool IsConnected(ALCdevice* device) {
 }  // namespace
 
 SoundDevice::SoundDevice(bool useSoundCard) {
+    // Or else the library would call on the desktop's sound server even for a loopback device.
+    if (!useSoundCard) setenv("ALSOFT_DRIVERS", "null", false);
     // Short blocks, so that a tap's sound follows the tap closely.
     followsCard = useSoundCard && Open(alcOpenDevice(nullptr), {ALC_REFRESH, 90});
     if (followsCard) return;
@@ -51,7 +54,8 @@ SoundDevice::~SoundDevice() {
 
 bool SoundDevice::Open(ALCdevice* opened, std::vector<int> attributes) {
     if (!opened) return false;
-    for (int value : {ALC_FREQUENCY, Mixer::kSampleRate, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0})
+    for (int value :
+         {ALC_FREQUENCY, Mixer::kSampleRate, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0})
         attributes.push_back(value);
     context = alcCreateContext(opened, attributes.data());
     if (!context) {
