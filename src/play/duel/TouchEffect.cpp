@@ -53,8 +53,7 @@ void TouchEffect::Restyle() {
 
 void TouchEffect::Fade(float alpha) {
     for (const auto& receptor : Note)
-        for (const char* part : {"", "base", "shade"})
-            tween::Fade(receptor->Self().Need<SpriteRenderer>(part), alpha, 0.7f);
+        for (const char* part : {"", "base"}) tween::Fade(receptor->Self().Need<SpriteRenderer>(part), alpha, 0.7f);
 }
 
 void TouchEffect::Press(int lane, bool down) {

@@ -32,7 +32,7 @@ private:
     void Restyle();
     void Fade(float alpha);
 
-    /// Each has the children "base", "shade" and "press".
+    /// Each has the children "base" and "press".
     std::array<engine::Ref<engine::SpriteRenderer>, 4> Note;
     /// The receptors of "scene8", whose hit effects `ButtonEffect2D` chooses by itself.
     std::array<std::shared_ptr<engine::Sprite>, 4> NoteImg;

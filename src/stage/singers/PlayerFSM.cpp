@@ -81,10 +81,13 @@ void PlayerSinger::Sing(int code) {
 }
 
 void BF_Anmition::PlayAnim(PlayerFSM& machine) {
-    machine.ReactToMisses();
     const bool missed =
         NoteObj2D::IsMiss_Left || NoteObj2D::IsMiss_Down || NoteObj2D::IsMiss_Up || NoteObj2D::IsMiss_Right;
-    if (missed && Singer::IsStage("scene8_bunzo")) machine.TransitionState(PlayerFSM::Note_Miss);
+    // That stage has one miss pose for all lanes.
+    if (missed && Singer::IsStage("scene8_bunzo"))
+        machine.TransitionState(PlayerFSM::Note_Miss);
+    else
+        machine.ReactToMisses();
     if (GamePlayController2D::instance && GamePlayController2D::instance->isBF1) machine.Sing(Self_AnmiType);
 }
 

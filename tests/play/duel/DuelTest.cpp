@@ -1,0 +1,191 @@
+#include "support/Duel.h"
+
+#include <gmock/gmock.h>
+
+#include "core/EventManager.h"
+#include "core/GameConfig.h"
+#include "core/SoundManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/scene/Prefab.h"
+#include "engine/ui/Canvas.h"
+#include "hud/GameDataUI2D.h"
+#include "play/duel/NoteEntrance2D.h"
+
+namespace {
+
+using namespace core;
+using namespace engine;
+using play::NoteData;
+using testing::ElementsAre;
+
+NoteData Shadow(NoteData note) {
+    note.ShadowNote = true;
+    return note;
+}
+
+std::string_view PoseOf(std::string_view singer) { return Duel::Stage().Need<Animator>(singer).StateName(); }
+
+/// How much later than its time the arrow would reach the receptors from where it is.
+double LagMs(float noteMs) {
+    const float height = Duel::Arrow(noteMs)->Self().WorldPosition().y - World::Find("Receptors")->WorldPosition().y;
+    return height / GameConfig::ConfigSpeed * 1000 - (noteMs - SoundManager::MusicMs());
+}
+
+TEST(Duel, JudgesAPressByItsDistanceFromTheCalibratedTime) {
+    const std::pair<int, char> presses[] = {{-145, 'M'}, {-110, 'C'}, {-56, 'C'}, {-44, 'P'},
+                                            {44, 'P'},   {56, 'C'},   {120, 'C'}, {155, 'M'}};
+    for (const auto& [difficulty, calibration] : {std::pair{0, 0}, {1, -100}, {2, 0}, {2, 200}}) {
+        std::vector<NoteData> notes;
+        for (int i = 0; i < std::ssize(presses); ++i) notes.push_back(Yours(3000 + 500 * i, i % 4));
+        Duel duel(notes, {.difficulty = difficulty, .calibrationMs = calibration});
+        std::string expected;
+        for (size_t i = 0; i < notes.size(); ++i) {
+            duel.Tap(notes[i].Note_Reach + calibration + presses[i].first, notes[i].Note_Type);
+            expected += presses[i].second;
+        }
+        duel.game.Wait(0.5);
+        EXPECT_EQ(duel.judged, expected) << "difficulty " << difficulty << ", calibration " << calibration;
+    }
+}
+
+TEST(Duel, NeedsAFreshPressForEveryArrow) {
+    Duel duel({Yours(3000), Yours(3060), Yours(4000), Yours(4060), Yours(5000)});
+    duel.Press(3000);
+    duel.PlayTo(3500);
+    duel.game.Lift();
+    EXPECT_EQ(duel.judged, "PM");
+    duel.Tap(4000);
+    duel.Tap(4060);
+    duel.Press(4500);
+    duel.PlayTo(5500);
+    EXPECT_EQ(duel.judged, "PMPPM");
+}
+
+TEST(Duel, AHoldLastsWhileItsLaneIsHeldAndThenFreesTheLane) {
+    Duel duel({Yours(3000, 2, 1000), Yours(5000, 2, 1000), Yours(7000, 2, 150), Yours(7500, 2)});
+    duel.Press(3000, 2);
+    duel.PlayTo(3500);
+    const play::NoteObj2D& held = *Duel::Arrow(3000);
+    const Object& body = held.BodyImg->Self();
+    EXPECT_NEAR(body.WorldPosition().y - body.scale.y * play::NoteObj2D::BodySize / 2,
+                World::Find("Receptors")->WorldPosition().y, 0.1);
+    EXPECT_EQ(PoseOf("bf"), "BF_NOTE_Up");
+    duel.PlayTo(4000);
+    EXPECT_TRUE(held.isDestorAll);
+    duel.game.Lift();
+
+    duel.Press(5000, 2);
+    duel.PlayTo(5300);
+    duel.game.Lift();
+    duel.PlayTo(6000);
+    EXPECT_NEAR(Duel::Arrow(5000)->BodyImg->Self().scale.y, play::NoteEntrance2D::NoteBodyLenth(700), 0.5);
+    EXPECT_EQ(PoseOf("bf"), "BF_NOTE_Idle");
+
+    EXPECT_FALSE(Duel::Arrow(7000)->BodyImg->IsLive());
+    duel.Tap(7000, 2);
+    duel.Tap(7500, 2);
+    duel.PlayTo(8500);
+    EXPECT_EQ(duel.judged, "PPPP");
+}
+
+TEST(Duel, AShadowNoteIsOneMissIfHitAndNothingIfLetThrough) {
+    Duel duel({Shadow(Yours(3000)), Shadow(Yours(4000, 1, 1000))});
+    duel.Press(4000, 1);
+    EXPECT_EQ(duel.judged, "M");
+    duel.game.Step();
+    EXPECT_EQ(PoseOf("bf"), "BF_NOTE_Down_Miss");
+    duel.PlayTo(5500);
+    EXPECT_EQ(duel.judged, "M");
+}
+
+TEST(Duel, TheOpponentSingsItsNotesAndRestsAfterARun) {
+    NoteData last = Theirs(3500, 3, 600);
+    last.End_Note = true;
+    Duel duel({Theirs(3000, 1), last});
+    for (const auto& [ms, pose] :
+         {std::pair{2960, "Other_Idle"}, {3020, "Other_Down"}, {3800, "Other_Right"}, {4100, "Other_Idle"}}) {
+        duel.PlayTo(ms);
+        EXPECT_EQ(PoseOf("ot"), pose) << ms;
+    }
+    EXPECT_FLOAT_EQ(hud::GameDataUI2D::NowHp_Value, 9.6f);
+    EXPECT_NEAR(World::Find("BGCamera")->WorldPosition().x, -1, 0.1);
+}
+
+TEST(Duel, SpawnsAheadOfTheMusicAndOverGapsInTheTable) {
+    Duel duel({Yours(3000), Yours(4000, 1)}, {.keyStep = 3});
+    duel.PlayTo(1685);
+    EXPECT_TRUE(Duel::Arrow(3000));
+    EXPECT_FALSE(Duel::Arrow(4000));
+    duel.PlayTo(1701);
+    EXPECT_TRUE(Duel::Arrow(4000));
+}
+
+TEST(Duel, ArrowsStayInStepAndInSightThroughPausesAndARevive) {
+    NoteData unseen = Theirs(3100, 1);
+    unseen.Note_Overlap = true;
+    Duel duel({Yours(1800), Yours(3000), unseen}, {.difficulty = 2, .host = {.fps = 60, .jitter = true}});
+    duel.PlayTo(900);
+    EXPECT_NEAR(LagMs(1800), 0, 1) << "spawned before the music";
+    duel.game.Run("tap PauseGameBtn \n wait 1 \n tap ContinueGame \n until panels lacks PAUSE");
+    duel.game.Run("background \n wait 2 \n foreground \n tap ContinueGame \n until panels lacks PAUSE \n wait 0.1");
+    EXPECT_NEAR(LagMs(3000), 0, 1) << "after the pauses";
+
+    duel.DieAndRevive();
+    duel.game.Wait(0.1);
+    EXPECT_NEAR(LagMs(3000), 0, 1) << "after the revive";
+    EXPECT_FALSE(Duel::Arrow(1800));
+    EXPECT_EQ(Duel::Arrow(3000)->HeadImg->color.a, 1);
+    EXPECT_EQ(Duel::Arrow(3100)->HeadImg->color.a, 0);
+}
+
+TEST(Duel, OnTheFirstPlayTheSongWaitsForEachHit) {
+    Duel duel({Yours(3000, 3), Yours(4000)}, {.firstPlay = true});
+    duel.game.Wait(5);
+    EXPECT_NEAR(SoundManager::MusicMs(), 3000, 20);
+    EXPECT_TRUE(Duel::Arrow(3000)->NoteClickTap->IsActive());
+    duel.Tap(0, 3);
+    duel.PlayTo(3500);
+    EXPECT_EQ(duel.judged, "P");
+    EXPECT_NEAR(LagMs(4000), 0, 1);
+}
+
+TEST(Duel, TheThirtiethHitIsTheFirstYellowOne) {
+    Duel duel({Yours(3000), Yours(3200, 1)});
+    hud::GameDataUI2D::Combo_num = 28;
+    duel.Tap(3000, 0);
+    duel.Tap(3200, 1);
+    std::vector<std::string> shown;
+    for (const Image* text : World::Find("UnderArrows/Ratings")->AllInChildren<Image>())
+        if (text->IsLive()) shown.push_back(text->sprite->name);
+    EXPECT_THAT(shown, ElementsAre("perfect", "perfect_hot"));
+}
+
+TEST(Duel, ADodgePromptKillsUnlessItIsTappedInTime) {
+    for (const char* song : {"1002", "1193"}) {
+        Duel duel({Yours(60000)}, {.songId = song});
+        Object& prompt = Instantiate("Prefab/Duel/Dodge", &Duel::Stage());
+        prompt.SetActive(true);
+        duel.game.Run("wait 0.5 \n tap PauseGameBtn \n wait 3 \n tap ContinueGame \n tap OnClickBtn");
+        EXPECT_EQ(PoseOf("bf"), "dodge");
+        duel.game.Run("wait 0.5");
+        EXPECT_FALSE(prompt.IsActive());
+
+        prompt.SetActive(true);
+        duel.game.Run("bot perfect \n wait 3 \n expect panels lacks REVIVE \n bot idle");
+        prompt.SetActive(true);
+        duel.game.Run("wait 1.4 \n expect panels lacks REVIVE \n wait 0.2 \n expect panels has REVIVE");
+        EXPECT_FALSE(SoundManager::instance->BgmAudio->IsPlaying());
+    }
+}
+
+TEST(Duel, ReceptorsShareTheScreensWidthEvenly) {
+    for (const glm::ivec2 size : {glm::ivec2{720, 1280}, {1080, 2400}}) {
+        Duel duel({Yours(3000)}, {.host = {.size = size}});
+        const float half = 6.4f * static_cast<float>(size.x) / static_cast<float>(size.y), receptor = 1.36f;
+        const float left = World::Find("Receptors/Note_Left")->WorldPosition().x;
+        const float down = World::Find("Receptors/Note_Down")->WorldPosition().x;
+        EXPECT_NEAR(left - receptor / 2 + half, down - left - receptor, 0.001);
+    }
+}
+
+}  // namespace
