@@ -9,6 +9,8 @@ Player::Player(host::Headless::Options options) : host(std::move(options)) {
     AddTouchWords(*this);
     AddDuelBot(*this);
     AddMonkey(*this);
+    AddSongWords(*this);
+    AddRunnerBot(*this);
     AddHudWords(*this);
     AddAnalyticsWords(*this);
     AddMenuWords(*this);

@@ -8,6 +8,8 @@ class Player;
 void AddTouchWords(Player& player);
 void AddDuelBot(Player& player);
 void AddMonkey(Player& player);
+void AddSongWords(Player& player);
+void AddRunnerBot(Player& player);
 void AddHudWords(Player& player);
 void AddAnalyticsWords(Player& player);
 void AddMenuWords(Player& player);

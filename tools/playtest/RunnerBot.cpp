@@ -1,5 +1,7 @@
 // Plays the 3D mode as a person does: by watching the blocks and dragging the runner.
 
+#include <algorithm>
+
 #include "core/GameConfig.h"
 #include "core/GameManager.h"
 #include "play/runner/NoteEntrance.h"

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/Game.h"
+#include "playtest/Chart.h"
 #include "playtest/Player.h"
 
 namespace {
@@ -87,6 +88,7 @@ void Play(playtest::Words arguments) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (!arguments.empty() && arguments[0] == "chart") return playtest::PrintChart(std::span(arguments).subspan(1));
     try {
         app::RegisterComponents();
         Play(arguments);
