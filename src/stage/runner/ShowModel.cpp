@@ -17,12 +17,14 @@ void ShowModel::OnCreate() {
     GameManager::Instance().previewObj = Self();
     Self().KeepAcrossScenes();
     for (const char* skin : DataManager::skinList) Instantiate(fmt::format("Prefab/GameScene/{}", skin), &Self());
-    Show(SaveData::Instance().skinId);
 
     MenuIntBus::AddListener(GameEvent::ShowPlayerAnim, this, &ShowModel::OnShowPlayerAnim);
     MenuFloatBus::AddListener(GameEvent::DragPlayerModel, this,
                               [this](float pixels) { bfAc->Self().rotation.y -= pixels; });
 }
+
+// Not at creation, which comes before the saved state is read.
+void ShowModel::OnFirstFrame() { Show(SaveData::Instance().skinId); }
 
 void ShowModel::Show(int skin) {
     for (int i = 0; i < Self().ChildCount(); ++i) Self().Child(i).SetActive(i == skin);

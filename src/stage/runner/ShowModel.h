@@ -8,6 +8,7 @@ namespace stage {
 class ShowModel : public engine::Component {
 protected:
     void OnCreate() override;
+    void OnFirstFrame() override;
 
 private:
     void Show(int skin);
