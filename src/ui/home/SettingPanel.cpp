@@ -61,7 +61,7 @@ void SettingPanel::Redraw() {
         itemContent->At(path).At("on").SetActive(on);
         itemContent->At(path).At("off").SetActive(!on);
     }
-    sensitivityTxt->text = fmt::format("{}", Utility::Round(2 * saved.Sensitivity + 1, 1));
+    sensitivityTxt->text = fmt::format("{:.1f}", Utility::Round(2 * saved.Sensitivity + 1, 1));
 }
 
 void SettingPanel::Toggle(bool& setting) {

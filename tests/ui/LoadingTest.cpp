@@ -1,0 +1,150 @@
+#include <algorithm>
+
+#include "app/Game.h"
+#include "core/GameConfig.h"
+#include "core/GameManager.h"
+#include "engine/scene/World.h"
+#include "play/GamePlayController.h"
+#include "support/ScriptedServer.h"
+#include "ui/Menus.h"
+#include "ui/loading/LoadPanel.h"
+
+namespace ui {
+namespace {
+
+using namespace core;
+using namespace engine;
+using Request = ScriptedServer::Request;
+using Reply = ScriptedServer::Reply;
+
+std::string PathOf(const Request& request) {
+    const size_t start = request.text.find(' ') + 1;
+    return request.text.substr(start, request.text.find(' ', start) - start);
+}
+
+TEST(Launch, TakesTheAssetAddressOnlyFromAValidAnswerWithAWebAddress) {
+    struct Case {
+        int status;
+        const char *answer, *taken;
+    };
+    for (const Case& c :
+         {Case{200, R"({"head": {"code": 200}, "data": {"url": "https://a.test/b"}})", "https://a.test/b"},
+          Case{200, R"({"head": {"code": "200"}, "data": {"url": "http://a.test"}})", "http://a.test"},
+          Case{200, R"({"head": {"code": 404}, "data": {"url": "http://a.test"}})", nullptr},
+          Case{500, R"({"head": {"code": 200}, "data": {"url": "http://a.test"}})", nullptr},
+          Case{200, R"({"head": {"code": 200}, "data": {"url": "file:///etc"}})", nullptr},
+          Case{200, R"({"head": {"code": 200}, "data": {"url": 7}})", nullptr},
+          Case{200, R"({"head": {"code": 200}, "data": []})", nullptr}, Case{200, "<html>", nullptr}}) {
+        ScriptedServer server([&](const Request&) { return ScriptedServer::Answer(c.status, c.answer); });
+        playtest::Player game({.server = server.Url()});
+        game.Wait(0.5);
+        EXPECT_EQ(*DataManager::downloadPath, c.taken ? c.taken : server.Url()) << c.answer;
+    }
+}
+
+/// The home screen, with the cooked site behind a server that a test can make misbehave.
+class Loading : public testing::Test {
+protected:
+    Loading() { game.GoHome(); }
+
+    static std::string Served(const std::string& path) { return ReadBytes(app::InstallFolder() / ("site" + path)); }
+    static SongData& Song(int id) { return *DataManager::SongDataList->at(id); }
+    long ArchiveRequests() {
+        return std::ranges::count_if(server.Requests(), [](const Request& r) { return PathOf(r).starts_with("/ZAV"); });
+    }
+    void ExpectArchivesAsServed(const SongData& song) {
+        for (const auto& file : {DataManager::StageFile(song), DataManager::MusicFile(song)}) {
+            EXPECT_TRUE(ReadBytes(file) == Served("/ZAV/ZAV3D/ZAV3D_v1.0.4_Resource/" + file.filename().string()));
+            EXPECT_FALSE(std::filesystem::exists(file.string() + ".temp"));
+        }
+    }
+    void ExpectHomeAtRest() {
+        game.Run("wait 7 \n expect playing = false");
+        EXPECT_EQ(game.Read("panels").dump(), R"(["MAIN"])");
+        EXPECT_FALSE(*GameConfig::LoginNote);
+    }
+
+    enum class Fault { None, CutsMidway, NotFound, Garbage };
+    Reply Answer(const Request& request) {
+        const std::string path = PathOf(request);
+        if (!path.starts_with("/ZAV")) return ScriptedServer::Answer(200);
+        if (fault == Fault::NotFound) return ScriptedServer::Answer(404, "No such file");
+        Reply reply = ScriptedServer::File(fault == Fault::Garbage ? Noise(9000) : Served(path), request);
+        if (fault == Fault::CutsMidway && request.RangeStart() == 0) reply.bytes.resize(reply.bytes.size() / 2);
+        return reply;
+    }
+
+    std::atomic<Fault> fault = Fault::None;
+    ScriptedServer server{[this](const Request& request) { return Answer(request); }};
+    Returning game{server.Url()};
+};
+
+TEST_F(Loading, ASongIsDownloadedOnceEvenIfTheConnectionIsCut) {
+    fault = Fault::CutsMidway;
+    game.Run("song 1019 \n tap OnClikPlay \n until playing = true");
+    ExpectArchivesAsServed(Song(1019));
+
+    const long requests = ArchiveRequests();
+    game.Run("tap PauseGameBtn \n tap AgainGameBtn \n until panels has LOAD \n until playing = true");
+    EXPECT_EQ(ArchiveRequests(), requests);
+}
+
+TEST_F(Loading, ABadServerLeadsBackHomeAndDoesNotSpoilTheNextTry) {
+    for (const Fault bad : {Fault::NotFound, Fault::Garbage}) {
+        fault = bad;
+        game.Run("song 1019 \n tap OnClikPlay \n tap onBackBtn");
+        if (bad == Fault::Garbage) game.Run("expect toast has network");
+        ExpectHomeAtRest();
+        game.Run("expect scene = 1");
+    }
+    game.Run("expect analytics has song_drizzle/AssestBundle/downloadFailed");
+    game.Run("expect analytics has song_drizzle/Quit/default");
+
+    fault = Fault::None;
+    game.Run("song 1019 \n tap OnClikPlay \n until playing = true");
+    ExpectArchivesAsServed(Song(1019));
+}
+
+TEST_F(Loading, ALoadThatGetsNowhereOffersTheWayBackAfterThirtySeconds) {
+    game.Run("song 1019 \n tap OnClikPlay \n network off \n until panels has LOAD \n wait 29.5 \n expect toast = \"\"");
+    game.Run("until toast has network within 1 \n network on \n tap onBackBtn");
+    ExpectHomeAtRest();
+}
+
+TEST_F(Loading, ALeftoverPartialFileNeverReplacesAFinishedArchive) {
+    const auto stage = DataManager::StageFile(Song(1019));
+    WriteBytes(stage, Served("/ZAV/ZAV3D/ZAV3D_v1.0.4_Resource/scene5_kettle"));
+    WriteBytes(stage.string() + ".temp", "partial");
+    game.Run("song 1019 \n tap OnClikPlay \n until playing = true");
+    ExpectArchivesAsServed(Song(1019));
+}
+
+TEST_F(Loading, ASecondStartWhileLoadingIsIgnored) {
+    game.Run("song 1002 \n tap OnClikPlay \n until scene = 2");
+    const Ref<Object> camera = World::Find("GameUICamera");
+    play::GamePlayController::OnPlay(CurSong());
+    game.Run("until playing = true");
+    EXPECT_TRUE(camera) << "the scene was loaded again";
+}
+
+TEST_F(Loading, NothingOfAnAbandonedLoadStartsTheSong) {
+    // Before the scene is loaded, while it is held, during the last of the bar, and while the notes are spawned.
+    for (const int frames : {0, 1, 2, 3, 10, 18}) {
+        SCOPED_TRACE(frames);
+        game.Run("song 1002 \n tap OnClikPlay \n until panels has LOAD");
+        for (int frame = 0; frame < frames; ++frame) game.Step();
+        ASSERT_TRUE(LoadPanel::IsLoadingSong());
+        game.Panel(UIType::LOAD).Need<LoadPanel>().onBackBtn();
+        ExpectHomeAtRest();
+    }
+    game.Run("song 1002 \n tap OnClikPlay \n until playing = true");
+}
+
+TEST_F(Loading, ASongWithoutAChartOffersTheWayBackAtOnce) {
+    Song(1002).SongName = "unwritten";
+    game.Run("song 1002 \n tap OnClikPlay \n until toast has network within 2 \n tap onBackBtn");
+    ExpectHomeAtRest();
+}
+
+}  // namespace
+}  // namespace ui

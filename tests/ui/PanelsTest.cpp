@@ -1,0 +1,113 @@
+#include "engine/time/Time.h"
+#include "host/Phone.h"
+#include "ui/Menus.h"
+#include "ui/dialogs/RatePanel.h"
+
+namespace ui {
+namespace {
+
+using namespace core;
+using namespace engine;
+
+class Panels : public testing::Test {
+protected:
+    std::string Open() { return game.Read("panels").dump(); }
+
+    Returning game;
+    UIManager& panels = game.GoHome();
+};
+
+TEST_F(Panels, TheBackKeyClosesFromTheTopAndThenAsksAboutLeaving) {
+    panels.ShowPanel(UIType::MOREGAME, true);
+    UIBase& notice = panels.ShowPanel(UIType::OFFNET, false);
+    notice.isBusy = true;
+    game.Run("back \n wait 0.5");
+    EXPECT_EQ(Open(), R"(["MAIN","MOREGAME","OFFNET"])");
+
+    notice.isBusy = false;
+    for (const char* left : {R"(["MAIN","MOREGAME"])", R"(["MAIN"])", R"(["MAIN","RATE"])", R"(["MAIN"])"}) {
+        game.Run("back \n wait 0.5");
+        EXPECT_EQ(Open(), left);
+    }
+
+    panels.ShowTip("Hello");
+    game.Run("back \n wait 1.4 \n expect panels lacks RATE \n expect toast = Hello \n until toast = \"\" within 0.6");
+}
+
+TEST_F(Panels, TheBackKeyOutlivesEntriesOfPanelsThatAreGone) {
+    panels.ShowPanel(UIType::OFFNET, false);
+    panels.ShowPanel(UIType::OFFNET, false);
+    panels.ShowPanel(UIType::CALIBRATE, false);
+    panels.ShowPanel(UIType::MOREGAME, false);
+    panels.HidePanel(UIType::OFFNET, false);
+    panels.DestroyPanel(UIType::MOREGAME);
+
+    game.Run("wait 0.1 \n back \n wait 0.5");
+    EXPECT_EQ(Open(), R"(["MAIN"])");
+    game.Run("back \n until panels has RATE within 1");
+}
+
+TEST_F(Panels, AShowCancelsTheHideAndBothRunWithTimeFrozen) {
+    Time::SetScale(0);
+    UIBase& notice = panels.ShowPanel(UIType::OFFNET, false);
+    panels.HidePanel(UIType::OFFNET, true);
+    game.Wait(0.2);
+    panels.ShowPanel(UIType::OFFNET, true);
+    game.Wait(1);
+    EXPECT_TRUE(notice.IsOpen());
+    EXPECT_EQ(notice.bgform->scale.x, 1);
+    EXPECT_EQ(notice.canvasGroup->color.a, 1);
+
+    game.Run("tap OKtbn \n expect panels has OFFNET \n until panels lacks OFFNET within 0.4");
+}
+
+TEST_F(Panels, ThePagesAlsoOpenAsPanelsOfTheirOwn) {
+    for (const UIType type : {UIType::SETTING, UIType::SKIN}) {
+        panels.ShowPanel(type, false);
+        game.Run("tap onCloseBtn \n wait 0.5");
+        EXPECT_EQ(Open(), R"(["MAIN"])") << NameOf(type);
+    }
+}
+
+TEST_F(Panels, OnlyFiveStarsLeadToTheStoresReview) {
+    host::ReviewStandIn& store = host::Phone::Current().review;
+    struct Case {
+        int stars, requestError;
+        size_t reviews;
+    };
+    for (const Case& c : {Case{2, 0, 0}, Case{5, 7, 0}, Case{5, 0, 1}}) {
+        SaveData::Instance().isRate = false;
+        store.requestError = c.requestError;
+        panels.ShowPanel<RatePanel>(UIType::RATE, true).SetIsExit(false);
+        game.Run(fmt::format("tap StarTouch {} \n expect toast = \"Thank you!\" \n wait 2.5", c.stars));
+        game.Run("expect panels lacks RATE \n expect store.isRate = 1");
+        EXPECT_EQ(store.launched.size(), c.reviews) << c.stars;
+    }
+}
+
+TEST_F(Panels, TheExitPromptLeavesTheRatingDateAloneAndWorksAfterARatingPrompt) {
+    game.Run("back \n tap CloseClick \n wait 1 \n expect store.rateTimeStamp = 0");
+
+    panels.ShowPanel<RatePanel>(UIType::RATE, true).SetIsExit(false);
+    const double shown = game.host.Elapsed();
+    game.Run("tap NoNowClick");
+    EXPECT_GE(game.host.Elapsed() - shown, 3);
+    game.Run("wait 1 \n expect store.rateTimeStamp > 0");
+
+    game.Run("back \n tap Exit");
+    EXPECT_TRUE(App().IsQuitting());
+}
+
+TEST(Terms, LinkToThePolicyAndCanBeRefusedAfterThreeSeconds) {
+    playtest::Player game({.fps = 30});
+    game.Run("tap PolicyTouch \n back \n wait 0.5");
+    EXPECT_EQ(game.Read("panels").dump(), R"(["LOAD","PROTOCOL"])");
+    EXPECT_THAT(game.host.openedUrls, testing::ElementsAre(testing::EndsWith("/privacy.txt")));
+
+    game.Run("tap onClose");
+    EXPECT_GE(game.host.Elapsed(), 3);
+    EXPECT_TRUE(App().IsQuitting());
+}
+
+}  // namespace
+}  // namespace ui
