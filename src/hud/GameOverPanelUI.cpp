@@ -133,6 +133,7 @@ void GameOverPanelUI::ShowText(const SongResult& result) {
     PlaySound(MusicName::coins);
 
     Song_txt->text = result.Songname;
+    for (char& letter : Song_txt->text) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
     KillTweens(*Gold_txt);
     Gold_txt->text = fmt::format("+{}", game.CurCoin);
     CountUp(*Score_txt, result.Score_num);
