@@ -77,7 +77,7 @@ struct Input::Touch {
 
 struct Input::State {
     struct Event {
-        enum class Kind { Down, Move, Up } kind;
+        enum class Kind { Down, Move, Up, Cancel } kind;
         int pointer;
         Vec2 position;
     };
@@ -109,6 +109,8 @@ void Input::PointerMove(int pointer, Vec2 position) {
 void Input::PointerUp(int pointer, Vec2 position) {
     Current().events.push_back({State::Event::Kind::Up, pointer, position});
 }
+
+void Input::PointerCancel(int pointer) { Current().events.push_back({State::Event::Kind::Cancel, pointer}); }
 
 void Input::PressKey(Key key) { Current().queuedKeys |= BitOf(key); }
 
@@ -145,7 +147,7 @@ void Input::Dispatch() {
         const auto [kind, pointer, position] = state.events[i];
         const auto touch = std::ranges::find(state.touches, pointer, &Touch::pointer);
         if (touch != state.touches.end()) {
-            if (kind != State::Event::Kind::Down) Move(*touch, position);
+            if (kind == State::Event::Kind::Move || kind == State::Event::Kind::Up) Move(*touch, position);
             if (kind != State::Event::Kind::Move) {
                 LetGo(*touch, kind == State::Event::Kind::Up);
                 state.touches.erase(touch);

@@ -20,6 +20,8 @@ public:
     static void PointerDown(int pointer, Vec2 position);
     static void PointerMove(int pointer, Vec2 position);
     static void PointerUp(int pointer, Vec2 position);
+    /// Ends the touch where it is, without a click.
+    static void PointerCancel(int pointer);
     static void PressKey(Key key);
 
     /// Whether the key went down for this frame.
