@@ -61,6 +61,7 @@ protected:
     void ExpectHomeAtRest() {
         game.Run("wait 7 \n expect playing = false");
         EXPECT_EQ(game.Read("panels").dump(), R"(["MAIN"])");
+        EXPECT_FALSE(*GameManager::IsPlay);
         EXPECT_FALSE(*GameConfig::LoginNote);
     }
 
@@ -129,7 +130,7 @@ TEST_F(Loading, ASecondStartWhileLoadingIsIgnored) {
 
 TEST_F(Loading, NothingOfAnAbandonedLoadStartsTheSong) {
     // Before the scene is loaded, while it is held, during the last of the bar, and while the notes are spawned.
-    for (const int frames : {0, 1, 2, 3, 10, 18}) {
+    for (const int frames : {0, 1, 2, 8, 14, 18, 24}) {
         SCOPED_TRACE(frames);
         game.Run("song 1002 \n tap OnClikPlay \n until panels has LOAD");
         for (int frame = 0; frame < frames; ++frame) game.Step();
