@@ -1,8 +1,15 @@
 #include "stage/StageCues.h"
 
 #include "core/DelayToInvoke.h"
+#include "play/chart/JsonSong.h"
 
 namespace stage {
+
+void StageCues::AddNamedEvents(const core::SongData& song, int leastId, const std::function<void(const core::SongData&)>& run) {
+    using play::JsonSong;
+    if (!JsonSong::CheckEvent(leastId) && !JsonSong::NeedJsonEventSong(song) && song.Id() < 1172) return;
+    for (const core::SongData& event : JsonSong::instance->EventsOf(song)) Add(event.startTime, [run, &event] { run(event); });
+}
 
 void StageCues::Arm() {
     for (Cue& cue : cues) Start(cue, cue.time);
@@ -10,7 +17,7 @@ void StageCues::Arm() {
 
 void StageCues::Rearm(double now, double late) {
     for (Cue& cue : cues)
-        if (cue.time > now) Start(cue, cue.time - now + late);
+        if (cue.time > now) Start(cue, cue.time - cue.lead - now + late);
 }
 
 void StageCues::Start(Cue& cue, double wait) {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 
+#include "core/SongData.h"
 #include "engine/scene/Component.h"
 
 namespace stage {
@@ -13,8 +14,10 @@ class StageCues {
 public:
     explicit StageCues(engine::Component& owner) : owner(owner) {}
 
-    /// Times are milliseconds.
-    void Add(double time, std::function<void()> action) { cues.push_back({time, std::move(action)}); }
+    /// Times are milliseconds. When it is armed again, the action comes `lead` earlier.
+    void Add(double time, std::function<void()> action, double lead = 0) { cues.push_back({time, lead, std::move(action)}); }
+    /// Adds the song's named events, if it has any by the rule of a mode that reads them from this song id on.
+    void AddNamedEvents(const core::SongData& song, int leastId, const std::function<void(const core::SongData&)>& run);
     /// Starts every wait, with the times counted from now.
     void Arm();
     /// After a revive: starts the waits of the actions that lie beyond `now` on the song's clock, each `late` longer.
@@ -25,7 +28,7 @@ public:
 
 private:
     struct Cue {
-        double time;
+        double time, lead;
         std::function<void()> action;
         engine::RoutineId waiting = 0;
         bool fired = false;

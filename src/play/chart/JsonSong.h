@@ -33,9 +33,9 @@ public:
     /// The song's "events" asset is read as named events only.
     static bool NeedJsonEventSong_1(const core::SongData& song);
     /// The current song's id is at least this, and its music archive holds "events".
-    static bool CheckEvent(int leastId = 1006);
-    /// What `leastId` is in the 2D mode.
-    static constexpr int kLeastEventSong2D = 1086;
+    static bool CheckEvent(int leastId = kLeastEventSong3D);
+    /// What `leastId` is in each mode.
+    static constexpr int kLeastEventSong3D = 1006, kLeastEventSong2D = 1086;
 
     /// The sections of the chart in play.
     std::vector<BPMData> bPMDatas;

@@ -12,9 +12,11 @@
 #include "engine/store/Store.h"
 #include "hud/GameDataUI2D.h"
 #include "hud/RevivePanel.h"
+#include "play/chart/JsonSong.h"
 #include "play/duel/BigBox2D.h"
 #include "stage/CameraSetting.h"
 #include "stage/IsAnyOf.h"
+#include "stage/TwoOpponents.h"
 #include "stage/singers/DadFSM.h"
 #include "stage/singers/PlayerFSM.h"
 
@@ -41,27 +43,12 @@ constexpr StageCamera kStageCameras[] = {
     {"scene40", -3.5f}, {"scene44", -3.2f},       {"scene45", -3},           {"scene59", -5},
 };
 
-/// The component of an object that may be missing.
-template <class T>
-T* ComponentOf(Object* object) {
-    return object ? object->Get<T>() : nullptr;
+void PutInFront(Piece singer) {
+    if (auto* sprite = singer.Get<SpriteRenderer>()) sprite->sortingLayer = SortingLayer::Player;
 }
 
-void PutInFront(Object* singer) {
-    if (auto* sprite = ComponentOf<SpriteRenderer>(singer)) sprite->sortingLayer = SortingLayer::Player;
-}
-
-void SetController(Object* singer, std::shared_ptr<AnimatorController> controller) {
-    if (Animator* animator = ComponentOf<Animator>(singer)) animator->SetController(std::move(controller));
-}
-
-void Restart(Object* singer, std::string_view state) {
-    if (Animator* animator = ComponentOf<Animator>(singer)) animator->Restart(state);
-}
-
-void Sway(Object* object, tween::Axis axis, float to, float seconds) {
-    if (object) tween::LocalMove(*object, axis, to, seconds).SetEase(Ease::Linear).Loops(kForever, Loop::Yoyo);
-}
+bool HasLookSwap(int songId) { return songId == 1033; }
+bool HasRecords(int songId) { return IsAnyOf(songId, {1063, 1066, 1067, 1074, 1075, 1076, 1079, 1082, 1083, 1084}); }
 
 }  // namespace
 
@@ -72,6 +59,11 @@ void BGManager2D::OnCreate() {
     });
     SceneBus::AddListener(GameSceneEvent::Revive, this, &BGManager2D::Interrupt);
     SceneBus::AddListener(GameSceneEvent::AgainGame, this, &BGManager2D::Interrupt);
+    SceneBus::AddListener(GameSceneEvent::ReviveSuccess, this, [this] {
+        HasLookSwap(songData.Id()) ? delyTimeRevieve() : ChangeOhterColltorRevive();
+        RunEventRevive();
+    });
+    SceneBus::AddListener(GameSceneEvent::SoundStart, this, &BGManager2D::RunEvent);
     SceneBus::AddListener(GameSceneEvent::PlayTalk, this, [this] { SetSingerSpeed(0); });
     SceneBus::AddListener(GameSceneEvent::LoginNote, this, [this] { SetSingerSpeed(1); });
     InitBG();
@@ -99,15 +91,16 @@ void BGManager2D::Build(const SongData& song) {
     Assets* archive = DataManager::StageArchive(song);
     if (!archive) throw Error("{}: the stage archive is not loaded", name);
     Settings().Set(kStageSetting, name);
-    ParentObj = archive->Load<Prefab>(name)->Instantiate(&Self());
-    GameManager::Instance().CurModeScene = ParentObj;
+    NewEventShow(archive->Load<Prefab>(name)->Instantiate(&Self()));
+    GameManager::Instance().CurModeScene = ParentObj.Get();
 
-    NewEventShow();
     PlaceStage();
     bfskinbranch();
+    if (HasLookSwap(song.Id())) EventShow(*archive);
     ChooseFirstLooks();
     FitLaneBackdrop();
     if (song.Id() == 1081) ChangeBg2Camera();
+    AwakeEvents();
     ScenePre();
     After(this, 0, [this] { SceneObjMove(); });
     After(this, 0.2, [this] { SceneFloatBus::PostNotification(GameSceneEvent::HudFadeNote, this, 0); });
@@ -126,90 +119,108 @@ void BGManager2D::PlaceCamera() {
     if (view.size) camera.Need<Camera>().orthographicSize = *view.size;
 }
 
-void BGManager2D::NewEventShow() {
-    const std::pair<const char*, Ref<Object>*> children[] = {
+void BGManager2D::NewEventShow(Object& stage) {
+    const std::pair<const char*, Piece*> children[] = {
         {"bg", &BgObj},    {"ot", &OtherObj}, {"ot1", &OtherObj1}, {"bf", &SelfObj},  {"gf", &GfObj},
         {"Mask", &Mask},   {"Mask1", &Mask1}, {"Mask2", &Mask2},   {"Mask3", &Mask3}, {"Mask4", &Mask4},
         {"Mask5", &Mask5}, {"Word", &word},   {"Word2", &word2},   {"Ball", &Ball},   {"Canvas", &CanvasObj},
     };
-    for (const auto& [name, field] : children) *field = ParentObj->Find(name);
-    dadfsm = ComponentOf<DadFSM>(OtherObj);
-    if (songData.Id() != 1114) dadfsm1 = ComponentOf<DadFSM>(OtherObj1);
-    PlayerFSM = ComponentOf<stage::PlayerFSM>(SelfObj);
+    ParentObj = &stage;
+    for (const auto& [name, field] : children) *field = ParentObj[name];
+    dadfsm = OtherObj.Get<DadFSM>();
+    if (songData.Id() != 1114) dadfsm1 = OtherObj1.Get<DadFSM>();
+    PlayerFSM = SelfObj.Get<stage::PlayerFSM>();
 
-    for (Object* child : ParentObj->Children())
-        if (child->Get<Singer>() || child == GfObj || child == OtherObj1) PutInFront(child);
-    if (Object* jointed = ParentObj->Find("gf2"))
+    for (Object* child : stage.Children())
+        if (child->Get<Singer>() || child == GfObj.Get() || child == OtherObj1.Get()) PutInFront(child);
+    if (const Object* jointed = stage.Find("gf2"))
         for (SpriteRenderer* part : jointed->AllInChildren<SpriteRenderer>()) PutInFront(&part->Self());
+}
+
+void BGManager2D::DressPlayer(std::string_view look) const {
+    if (PlayerFSM) SelfObj.Wear(Named(PlayerFSM->SelfController, look));
+}
+
+void BGManager2D::DressOpponent(std::string_view look) const {
+    if (dadfsm) OtherObj.Wear(Named(dadfsm->OtherEnemysController, look));
+}
+
+void BGManager2D::DressThirdSinger(std::string_view look) const {
+    if (dadfsm) GfObj.Wear(Named(dadfsm->OtherGFController, look));
 }
 
 void BGManager2D::PlaceStage() {
     const int id = songData.Id();
-    if (id > 1084 && !IsAnyOf(id, {1098, 1121})) ParentObj->SetLocalPosition({0, id > 1107 ? 0 : 1.2f, 0});
-    if (id == 1095 && OtherObj) {
-        const Vec3 at = OtherObj->LocalPosition();
-        OtherObj->SetLocalPosition({at.x, -4, at.z});
-    }
-    if (songData.SongScene == "scene29" && GfObj) GfObj->SetWorldPosition({0.41f, -3.6f, 0});
+    if (id > 1084 && !IsAnyOf(id, {1098, 1121})) ParentObj.Place({0, id > 1107 ? 0 : 1.2f, 0});
+    if (id == 1095) OtherObj.Place(tween::Y, -4);
+    if (songData.SongScene == "scene29" && GfObj) GfObj.Get()->SetWorldPosition({0.41f, -3.6f, 0});
     if (Object* builds = Self().Find("scene14_parasite(Clone)/builds"))
         tween::Move(*builds, tween::Y, 50, 1).SetEase(Ease::Linear).Loops(kForever);
 }
 
 void BGManager2D::bfskinbranch() {
-    const Animator* animator = ComponentOf<Animator>(SelfObj);
+    const auto* animator = SelfObj.Get<Animator>();
     if (animator && !animator->Controller() && songData.SongID != kTutorialSongId)
-        SetController(SelfObj, Resources().Load<AnimatorController>("UIPanel/SkinPanel/skin/bf/bfCar/bfCar_sprite"));
+        SelfObj.Wear(Resources().Load<AnimatorController>("UIPanel/SkinPanel/skin/bf/bfCar/bfCar_sprite"));
 }
 
 void BGManager2D::ChooseFirstLooks() {
     if (songData.Id() == 1067) {
-        if (dadfsm && !dadfsm->OtherEnemys.empty()) SetController(OtherObj, dadfsm->OtherEnemys[0]);
-        if (PlayerFSM && PlayerFSM->SelfContro.size() > 1) SetController(SelfObj, PlayerFSM->SelfContro[1]);
+        if (dadfsm && !dadfsm->OtherEnemys.empty()) OtherObj.Wear(dadfsm->OtherEnemys[0]);
+        if (PlayerFSM && PlayerFSM->SelfContro.size() > 1) SelfObj.Wear(PlayerFSM->SelfContro[1]);
     }
-    if (songData.Id() == 1079 && dadfsm && dadfsm->OtherEnemysController.contains("MinusGarTrans"))
-        SetController(OtherObj, dadfsm->OtherEnemysController["MinusGarTrans"]);
+    if (songData.Id() == 1079) DressOpponent("MinusGarTrans");
 }
 
 void BGManager2D::FitLaneBackdrop() {
-    GameManager& game = GameManager::Instance();
-    game.bgaskObj = ParentObj->Find("bgmask");
-    game.isbgmask = game.bgaskObj;
-    if (game.isbgmask) game.bgaskObj->scale = Vec3(*CameraSetting::CameraMult);
+    const Piece backdrop = ParentObj["bgmask"];
+    backdrop.SetScale(*CameraSetting::CameraMult);
+    GameManager::Instance().bgaskObj = backdrop.Get();
+    GameManager::Instance().isbgmask = static_cast<bool>(backdrop);
 }
 
 void BGManager2D::ChangeBg2Camera() {
-    Object* backdrop = ParentObj->Find("bg (1)");
-    if (!backdrop) return;
-    backdrop->SetLocalPosition({0, -1.3f, -1.5f});
-    backdrop->scale = {0.58f, 1, 1};
+    ParentObj["bg (1)"].Place({0, -1.3f, -1.5f});
+    ParentObj["bg (1)"].SetScale({0.58f, 1, 1});
 }
 
+void BGManager2D::AwakeEvents() {
+    if (HasLookSwap(songData.Id())) delyTime();
+    if (HasRecords(songData.Id())) ChangeOhterColltor();
+    namedEvents.AddNamedEvents(songData, play::JsonSong::kLeastEventSong2D, [this](const SongData& event) {
+        StoryEvents(event.assetsName, event.thingname, event.targetname);
+    });
+    if (Assets* music = DataManager::MusicArchive(songData)) blast = music->Find<AudioClip>("soundTuesday.ogg");
+}
+
+void BGManager2D::ChangeOhterColltorRevive() { records.Rearm(SoundManager::MusicMs()); }
+
+void BGManager2D::RunEvent() { namedEvents.Arm(); }
+
+void BGManager2D::RunEventRevive() { namedEvents.Rearm(SoundManager::MusicMs(), StageCues::kNamedEventsLate); }
+
 void BGManager2D::ScenePre() {
-    if (songData.Id() != 1145 || !SelfObj) return;
-    SelfObj->SetLocalPosition({0, -4.7f, 0});
-    SelfObj->scale = Vec3(0.8f);
+    if (songData.Id() != 1145) return;
+    SelfObj.Place({0, -4.7f, 0});
+    SelfObj.SetScale(0.8f);
 }
 
 void BGManager2D::SceneObjMove() {
     switch (songData.Id()) {
         case 1113:
             BF_Anmition::Self_AnmiType = kPlayerIdle;
-            Restart(SelfObj, "Start");
+            SelfObj.Play("Start");
             break;
-        case 1126: Restart(GfObj, "Idle"); break;
+        case 1126: GfObj.Play("Idle"); break;
         case 1169:
         case 1170:
-        case 1180:
-            if (!OtherObj) break;
-            Sway(OtherObj1, tween::Y, OtherObj->LocalPosition().y + 1.5f, 1);
-            Sway(OtherObj, tween::Y, OtherObj->LocalPosition().y - 1.5f, 1);
-            break;
+        case 1180: BobOpponents(OtherObj, OtherObj1); break;
         case 1172:
             if (OtherObj1)
-                tween::Path(*OtherObj1, CreateEllipsePath(0.8f, 0.2f), 4, tween::Space::World, true)
+                tween::Path(*OtherObj1.Get(), CreateEllipsePath(0.8f, 0.2f), 4, tween::Space::World, true)
                     .SetEase(Ease::Linear)
                     .Loops(kForever);
-            if (GfObj) Sway(GfObj, tween::X, GfObj->LocalPosition().x + 1.8f, 2);
+            if (GfObj) GfObj.Sway(tween::X, GfObj.Get()->LocalPosition().x + 1.8f, 2);
             break;
         case 1174:
         case 1175:
@@ -227,8 +238,8 @@ std::vector<Vec3> BGManager2D::CreateEllipsePath(float semiMajorAxis, float semi
 }
 
 void BGManager2D::SetSingerSpeed(float speed) {
-    for (Object* singer : {SelfObj.Get(), GfObj.Get(), OtherObj.Get()})
-        if (Animator* animator = ComponentOf<Animator>(singer)) animator->speed = speed;
+    for (const Piece& singer : {SelfObj, GfObj, OtherObj})
+        if (auto* animator = singer.Get<Animator>()) animator->speed = speed;
 }
 
 void BGManager2D::OnLateUpdate() {
@@ -245,14 +256,15 @@ void BGManager2D::SinkOpponent() {
     const float share = GameDataUI2D::otherValue;
     if (share < 0.5f || share == nowvalue || !OtherObj) return;
     nowvalue = share;
-    KillTweens(*OtherObj);
-    tween::Move(*OtherObj, tween::Y, (share - 0.5f) * -4.5f, 1);
+    KillTweens(*OtherObj.Get());
+    tween::Move(*OtherObj.Get(), tween::Y, (share - 0.5f) * -4.5f, 1);
 }
 
 void BGManager2D::DarkenWindows() {
-    const Ref<SpriteRenderer> dark = ComponentOf<SpriteRenderer>(ParentObj->Find("BlackLayer"));
+    const Ref<SpriteRenderer> dark = ParentObj["BlackLayer"].Get<SpriteRenderer>();
     const double ms = SoundManager::MusicMs();
-    const bool closing = ms > 26000 && ms<28000, opening = ms> 34000 && ms<34500, show = ms> 88000 && ms < 97000;
+    const auto within = [ms](double from, double to) { return from < ms && ms < to; };
+    const bool closing = within(26000, 28000), opening = within(34000, 34500), show = within(88000, 97000);
     if (!dark || !(closing || opening || show)) return;
 
     ShowTime = true;
@@ -282,7 +294,7 @@ void BGManager2D::FlashRedLight() {
 void BGManager2D::PulseBall() {
     if (!Ball) return;
     StartRedLight = false;
-    loop = tween::Scale(*Ball, 0.43f, 0.05f).Delay(0.3f).Loops(kForever, Loop::Yoyo);
+    loop = tween::Scale(*Ball.Get(), 0.43f, 0.05f).Delay(0.3f).Loops(kForever, Loop::Yoyo);
 }
 
 }  // namespace stage

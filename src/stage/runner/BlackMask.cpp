@@ -13,6 +13,7 @@
 #include "play/chart/JsonSong.h"
 #include "play/runner/NoteObj.h"
 #include "stage/IsAnyOf.h"
+#include "stage/TwoOpponents.h"
 #include "stage/runner/BossChange.h"
 #include "stage/singers/DadFSM.h"
 
@@ -29,26 +30,6 @@ enum RecordType { kLook = 1, kMask = 2, kLookAndMask = 3, kShake = 4, kAnimation
 bool HasRecords(int songId) { return IsAnyOf(songId, {1033, 1063, 1076, 1079}); }
 bool HasRedWarning(int songId) { return IsAnyOf(songId, {1029, 1030, 1031, 1032}); }
 bool HasSmoke(int songId) { return IsAnyOf(songId, {1019, 1020, 1021, 1077, 1078, 1079}); }
-bool HasNamedEvents(const SongData& song) {
-    return JsonSong::CheckEvent() || JsonSong::NeedJsonEventSong(song) || song.Id() >= 1172;
-}
-
-template <class T>
-T* ComponentOf(const Object* object) {
-    return object ? object->Get<T>() : nullptr;
-}
-
-void Restart(const Object* singer, std::string_view state) {
-    if (auto* animator = ComponentOf<Animator>(singer)) animator->Restart(state);
-}
-
-void SetController(const Object* singer, std::shared_ptr<AnimatorController> controller) {
-    if (auto* animator = ComponentOf<Animator>(singer)) animator->SetController(std::move(controller));
-}
-
-void Bob(Object* singer, float toY) {
-    if (singer) tween::LocalMove(*singer, tween::Y, toY, 1).SetEase(Ease::Linear).Loops(kForever, Loop::Yoyo);
-}
 
 }  // namespace
 
@@ -82,7 +63,7 @@ void BlackMask::OnCreate() {
 void BlackMask::StartEventInit(Object& obj) {
     OtherObj = obj.Find("ot");
     OtherObj1 = obj.Find("ot1");
-    dadfsm = ComponentOf<DadFSM>(OtherObj);
+    dadfsm = OtherObj.Get<DadFSM>();
 }
 
 void BlackMask::OnLoginNote() {
@@ -112,12 +93,7 @@ void BlackMask::SpecialScene() {
 }
 
 void BlackMask::SceneObjMove() {
-    if (!IsAnyOf(songId, {1169, 1170}) || !OtherObj) return;
-    After(this, 0, [this] {
-        const float rest = OtherObj->LocalPosition().y;
-        Bob(OtherObj1, rest + 1.5f);
-        Bob(OtherObj, rest - 1.5f);
-    });
+    if (IsAnyOf(songId, {1169, 1170})) After(this, 0, [this] { BobOpponents(OtherObj, OtherObj1); });
 }
 
 // Light.
@@ -180,7 +156,7 @@ void BlackMask::Enedevent(int EvenType) {
 void BlackMask::ChangeContro(std::string_view PlayerEnemy) {
     if (PlayerEnemy == "nobody") {
         ChangeHead(PlayerEnemy, false);
-        SetController(OtherObj, nullptr);
+        OtherObj.TakeOffController();
     } else if (!PlayerEnemy.empty()) {
         Dress(PlayerEnemy);
         if (songId == 1063) ChangeHead(PlayerEnemy, true);
@@ -188,7 +164,7 @@ void BlackMask::ChangeContro(std::string_view PlayerEnemy) {
 }
 
 void BlackMask::ChangeControRest() {
-    if (dadfsm && !dadfsm->OtherEnemys.empty()) SetController(OtherObj, dadfsm->OtherEnemys[0]);
+    if (dadfsm && !dadfsm->OtherEnemys.empty()) OtherObj.Wear(dadfsm->OtherEnemys[0]);
 }
 
 void BlackMask::ChangeMask(std::string_view SceneMask) {
@@ -199,7 +175,7 @@ void BlackMask::ChangeMask(std::string_view SceneMask) {
 void BlackMask::PhoenShake() { SceneBus::PostNotification(GameSceneEvent::SceneShake, this); }
 
 void BlackMask::OtAnim(std::string_view animatorname) {
-    if (auto* animator = ComponentOf<Animator>(OtherObj)) animator->Play(animatorname);
+    OtherObj.Enter(animatorname);
 }
 
 void BlackMask::ChangeHead(std::string_view PlayerEnemy, bool isactive) {
@@ -207,18 +183,15 @@ void BlackMask::ChangeHead(std::string_view PlayerEnemy, bool isactive) {
 }
 
 void BlackMask::Dress(std::string_view look) {
-    if (!dadfsm) return;
-    const auto found = dadfsm->OtherEnemysController.find(look);
-    if (found != dadfsm->OtherEnemysController.end()) SetController(OtherObj, found->second);
+    if (dadfsm) OtherObj.Wear(Named(dadfsm->OtherEnemysController, look));
 }
 
 // The named events.
 
 void BlackMask::RunEvent() {
-    if (!HasNamedEvents(CurSong())) return;
-    for (const SongData& event : JsonSong::instance->EventsOf(CurSong()))
-        namedEvents.Add(event.startTime,
-                        [this, &event] { StoryEvents(event.assetsName, event.thingname, event.targetname); });
+    namedEvents.AddNamedEvents(CurSong(), JsonSong::kLeastEventSong3D, [this](const SongData& event) {
+        StoryEvents(event.assetsName, event.thingname, event.targetname);
+    });
     namedEvents.Arm();
 }
 
@@ -239,25 +212,14 @@ void BlackMask::StoryEvents(std::string_view name, std::string_view value1, std:
         {"Lights out", [](BlackMask& s, Values) { s.Dress("whitegreen"); s.SceneBlack(); }},
         {"Lights on", [](BlackMask& s, Values) { s.ResetSceneBlack(); s.Dress("impostor3"); }},
         {"Lights on Ending", [](BlackMask& s, Values) { s.Dress("impostor3"); s.PlayAnimation("bwomp", "dad"); }},
-        {"Opponent Two", [](BlackMask& s, Values v) {
-            Dad_Anmition::Other_AnmiType = kOpponentIdle;
-            if (v.first != "0" && v.first != "1") return;
-            ChangeHead(v.first == "0" ? "white" : "blackdk", true);
-            s.LetSing(v.first == "0", v.first == "1");
-        }},
-        {"Both Opponents", [](BlackMask& s, Values v) {
-            Dad_Anmition::Other_AnmiType = kOpponentIdle;
-            if (v.first == "1") ChangeHead("whiteblack", true);
-            s.LetSing(v.first != "0", v.first != "0");
-        }},
+        {"Opponent Two", [](BlackMask& s, Values v) { ChooseOpponent(s, s.OtherObj, s.OtherObj1, v.first); }},
+        {"Both Opponents", [](BlackMask& s, Values v) { SwitchBothOpponents(s, s.OtherObj, s.OtherObj1, v.first); }},
         {"Defeat Retro", [](BlackMask& s, Values v) { if (v.first == "1") s.Dress("black"); }},
         {"Finale Drop", [](BlackMask& s, Values v) {
             if (v.first != "0") return;
             SceneBus::PostNotification(GameSceneEvent::FinaleOtherHead, &s);
-            if (!s.OtherObj) return;
-            s.OtherObj->scale = Vec3(1.2f);
-            const Vec3 position = s.OtherObj->LocalPosition();
-            s.OtherObj->SetLocalPosition({-1.1f, position.y, position.z});
+            s.OtherObj.SetScale(1.2f);
+            s.OtherObj.Place(tween::X, -1.1f);
         }},
         {"Lights Down O2", [](BlackMask& s, Values) { s.Dress("meangus"); }},
     };
@@ -269,17 +231,10 @@ void BlackMask::StoryEvents(std::string_view name, std::string_view value1, std:
 void BlackMask::PlayAnimation(std::string_view state, std::string_view who) {
     if (!IsAnyOf<std::string_view>(who, {"Dad", "dad", "3", "Both"})) return;
     Dad_Anmition::Other_AnmiType = kKeepPose;
-    Restart(OtherObj, state);
+    OtherObj.Play(state);
     if (who != "Both") return;
     Dad_Anmition1::Other_AnmiType1 = kKeepPose;
-    Restart(OtherObj1, state);
-}
-
-void BlackMask::LetSing(bool first, bool second) {
-    After(this, 0, [=, this] {
-        if (auto* machine = ComponentOf<Singer>(OtherObj)) machine->SetEnabled(first);
-        if (auto* machine = ComponentOf<Singer>(OtherObj1)) machine->SetEnabled(second);
-    });
+    OtherObj1.Play(state);
 }
 
 // The trail of a hit.

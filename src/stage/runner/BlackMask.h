@@ -5,6 +5,7 @@
 #include "engine/render/Particles.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
+#include "stage/Piece.h"
 #include "stage/StageCues.h"
 
 namespace play {
@@ -69,7 +70,6 @@ private:
     void Dress(std::string_view look);
     void PlayAnimation(std::string_view state, std::string_view who);
     /// From the next frame on, only these of the two opponents follow the notes.
-    void LetSing(bool first, bool second);
 
     void NoteTriggerEf(const play::NoteObj& note);
     void EF_Oncomplete(engine::Object& trail);
@@ -85,7 +85,7 @@ private:
     engine::Ref<engine::Object> target;
 
     /// The model's "ot" and "ot1".
-    engine::Ref<engine::Object> OtherObj, OtherObj1;
+    Piece OtherObj, OtherObj1;
     engine::Ref<DadFSM> dadfsm;
     int songId = 0;
     StageCues records{*this}, namedEvents{*this};
