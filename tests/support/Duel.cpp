@@ -8,6 +8,7 @@
 #include "engine/ui/Input.h"
 #include "hud/GameDataUI2D.h"
 #include "play/GamePlayController.h"
+#include "play/chart/JsonSong.h"
 #include "play/duel/BtnOnClick.h"
 #include "play/duel/NoteEntrance2D.h"
 
@@ -31,6 +32,7 @@ Duel::Duel(const std::vector<play::NoteData>& notes, Options options) : game(opt
     for (int key = 0; const play::NoteData& note : notes)
         chart->SongDic[std::exchange(key, key + options.keyStep)] = note;
     DataManager::SongMainDic()[CurSong().SongName + SaveData::Diff(options.difficulty)] = chart;
+    play::JsonSong::instance->eventdatadic()[options.songId] = options.events;
     play::GamePlayController::OnPlay2D();
     if (!game.WaitUntil([] { return *SoundManager::IsPlaying; }, 60)) throw Error("the song did not start");
     save.isAcceptProctol = !options.firstPlay;

@@ -25,6 +25,8 @@ public:
         std::string songId = "1002";
         /// From one key of the note table to the next.
         int keyStep = 1;
+        /// The song's stage events.
+        std::vector<core::SongData> events = {};
         host::Headless::Options host = {};
     };
 

@@ -69,7 +69,6 @@ private:
     /// Gives the opponent the controller of that name, if it has one.
     void Dress(std::string_view look);
     void PlayAnimation(std::string_view state, std::string_view who);
-    /// From the next frame on, only these of the two opponents follow the notes.
 
     void NoteTriggerEf(const play::NoteObj& note);
     void EF_Oncomplete(engine::Object& trail);
