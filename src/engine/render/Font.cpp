@@ -5,6 +5,8 @@
 #include FT_MODULE_H
 #include FT_OUTLINE_H
 
+#include <hb-ft.h>
+
 #include <utility>
 
 #include "engine/Log.h"
@@ -40,9 +42,37 @@ Font::Font(std::string bytes) : file(std::move(bytes)) {
     LoadOutline(U'H');
     capHeight = ToEms(face->glyph->metrics.height);
     for (char32_t character = kFirstAscii; character <= kLastAscii; ++character) Advance(character);
+    hb_face_t* tables = hb_ft_face_create_referenced(face);
+    shaper = hb_font_create(tables);
+    hb_face_destroy(tables);
+    pair = hb_buffer_create();
+    // The first shaping allocates; let that be now.
+    Kerning(U'A', U'V');
 }
 
-Font::~Font() { FT_Done_FreeType(library); }
+Font::~Font() {
+    hb_buffer_destroy(pair);
+    hb_font_destroy(shaper);
+    FT_Done_FreeType(library);
+}
+
+float Font::Kerning(char32_t left, char32_t right) {
+    if (left > kLastAscii || right > kLastAscii || left < kFirstAscii) return 0;
+    std::optional<float>& kerning = kernings[left][right];
+    if (kerning) return *kerning;
+
+    const uint32_t characters[] = {left, right};
+    hb_buffer_clear_contents(pair);
+    hb_buffer_add_utf32(pair, characters, 2, 0, 2);
+    hb_buffer_set_direction(pair, HB_DIRECTION_LTR);
+    hb_buffer_set_script(pair, HB_SCRIPT_LATIN);
+    hb_shape(shaper, pair, nullptr, 0);
+    unsigned count = 0;
+    const hb_glyph_position_t* placed = hb_buffer_get_glyph_positions(pair, &count);
+    // Two letters that became one ligature are set apart as usual.
+    kerning = count == 2 ? 1.0f * placed[0].x_advance / face->units_per_EM - Advance(left) : 0;
+    return *kerning;
+}
 
 float Font::LoadOutline(char32_t character) const {
     const char32_t drawn = character == kInfinity ? U'8' : FT_Get_Char_Index(face, character) ? character : U'?';

@@ -9,6 +9,8 @@
 
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
+struct hb_buffer_t;
+struct hb_font_t;
 
 namespace engine {
 
@@ -30,6 +32,8 @@ public:
     ~Font();
 
     float Advance(char32_t character) const;
+    /// What to add to the advance between these two.
+    float Kerning(char32_t left, char32_t right);
     float CapHeight() const { return capHeight; }
     /// The first call draws all of ASCII, so that none is drawn in the middle of a song.
     const Glyph& GlyphOf(char32_t character);
@@ -45,6 +49,10 @@ private:
     std::string file;
     FT_LibraryRec_* library = nullptr;
     FT_FaceRec_* face = nullptr;
+    hb_font_t* shaper = nullptr;
+    hb_buffer_t* pair = nullptr;
+    /// Of ASCII pairs, each measured when first asked for.
+    std::optional<float> kernings[128][128];
     float capHeight = 0;
     mutable std::unordered_map<char32_t, float> advances;
     std::unordered_map<char32_t, Glyph> glyphs;

@@ -44,7 +44,7 @@ void main() {
     texel = mode.z > 1.5 ? texture(textures[2], uv) : texel;
 #endif
 #if GLYPHS
-    texel = mode.x > 0.0 ? vec4(clamp(texel.a * mode.x + mode.y, 0.0, 1.0)) : texel;
+    texel = mode.x > 0.0 ? vec4(clamp(texel.r * mode.x + mode.y, 0.0, 1.0)) : texel;
 #endif
     pixel = texel * ink;
 #endif

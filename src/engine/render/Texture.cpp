@@ -135,7 +135,14 @@ void Texture::Prepare() {
 void Texture::Upload() {
     if (!handle) glGenTextures(1, &handle);
     glBindTexture(GL_TEXTURE_2D, handle);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, Pixels().data());
+    if (use == Use::DistanceField) {
+        // Bytes are filtered to whole bytes, which would leave large letters with stepped edges.
+        std::vector<float> distances(size.x * size.y);
+        for (size_t i = 0; i < distances.size(); ++i) distances[i] = pixels[i * 4 + 3] / 255.0f;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R16F, size.x, size.y, 0, GL_RED, GL_FLOAT, distances.data());
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, Pixels().data());
+    }
     const bool tiles = use == Use::Tiles;
     if (tiles) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, tiles ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);

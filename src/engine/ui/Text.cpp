@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 // In ems. The letters are set a little apart, to leave the outline room between them.
-constexpr float kTracking = 0.015f, kDefaultOutline = 1 / 9.0f, kWidestOutline = 0.2f, kDefaultShadow = 1 / 16.0f;
+constexpr float kTracking = 0.02f, kDefaultOutline = 1 / 9.0f, kWidestOutline = 0.2f, kDefaultShadow = 1 / 16.0f;
 constexpr size_t kLongestTemplateText = 20'000;
 
 /// Takes the first character off UTF-8 text; what is malformed reads as "?".
@@ -35,8 +35,9 @@ struct Line {
 /// Takes a line off the text: up to a line break, or to the last space that keeps it within `limit` ems. A word that
 /// is longer than that is broken.
 Line TakeLine(std::string_view& text, float limit) {
-    const Font& font = Font::Get();
+    Font& font = Font::Get();
     Line line, toLastSpace;
+    char32_t previous = 0;
     size_t skipped = 0;
     for (std::string_view rest = text; !rest.empty();) {
         if (rest.front() == '\n') {
@@ -44,7 +45,8 @@ Line TakeLine(std::string_view& text, float limit) {
             break;
         }
         const char32_t character = TakeCharacter(rest);
-        const float width = line.width + font.Advance(character) + kTracking;
+        const float width = line.width + font.Kerning(previous, character) + font.Advance(character) + kTracking;
+        previous = character;
         if (character == ' ') toLastSpace = line;
         if (width > limit && !line.text.empty()) {
             skipped = !toLastSpace.text.empty();
@@ -126,8 +128,10 @@ void Text::Draw(Painter& painter, const Mat4& placement) {
         for (std::string_view rest = text; !rest.empty(); baseline -= lineSpacing) {
             Line line = TakeLine(rest, wrapWidth);
             Vec2 pen(box.min.x + (box.Size().x - line.width) * side, baseline);
-            while (!line.text.empty()) {
+            for (char32_t previous = 0; !line.text.empty();) {
                 const char32_t character = TakeCharacter(line.text);
+                pen.x += font.Kerning(previous, character);
+                previous = character;
                 const Font::Glyph& glyph = font.GlyphOf(character);
                 if (const Box used = glyph.box.Grown(-unused); !used.IsEmpty())
                     painter.AddQuad(
