@@ -74,6 +74,7 @@ void BoxCollider::Notify(void (Component::*hook)(BoxCollider&), BoxCollider& oth
 
 void BoxCollider::FindContacts() {
     static std::vector<Contact> changes;
+    changes.reserve(64);
     changes.clear();
     for (BoxCollider* collider : colliders) collider->Measure();
     for (BoxCollider* collider : colliders)
