@@ -15,6 +15,7 @@
 namespace core {
 
 using namespace engine;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -77,11 +78,13 @@ void EachMap(SaveData& save, auto visit) {
 
 /// Older releases wrote dates in the device's own format.
 LocalTime ParseDate(std::string_view text) {
-    for (const char* format : {"%FT%T", "%F %T", "%m/%d/%Y %I:%M:%S %p", "%m/%d/%Y %T", "%d/%m/%Y %T", "%Y/%m/%d %T",
-                               "%d.%m.%Y %T", "%F"}) {
+    for (const char* format : {"%FT%T", "%F %T", "%m/%d/%Y %T", "%d/%m/%Y %T", "%Y/%m/%d %T", "%d.%m.%Y %T", "%F"}) {
         std::istringstream stream{std::string(text)};
         date::sys_seconds parsed;
-        if (date::from_stream(stream, format, parsed)) return LocalTime(parsed.time_since_epoch());
+        if (!date::from_stream(stream, format, parsed)) continue;
+        const bool afterNoon = parsed - floor<std::chrono::days>(parsed) >= 12h;
+        if (text.ends_with(afterNoon ? "AM" : "PM")) parsed += afterNoon ? -12h : 12h;
+        return LocalTime(parsed.time_since_epoch());
     }
     return kSaveEpoch;
 }
@@ -119,7 +122,8 @@ void ReadMap(std::string_view name, Map& map) {
         if (!Settings().Has(idKey)) continue;
         typename Map::key_type id{};
         Read(idKey, id);
-        EachField(map[id], [&](const char* field, auto& value) { Read(fmt::format("{}_{}_{}", name, id, field), value); });
+        EachField(map[id],
+                  [&](const char* field, auto& value) { Read(fmt::format("{}_{}_{}", name, id, field), value); });
     }
 }
 

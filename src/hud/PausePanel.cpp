@@ -9,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/time/Time.h"
 #include "hud/Restart.h"
+#include "hud/RevivePanel.h"
 #include "hud/SongHud.h"
 #include "toolkit/ads/AdController.h"
 
@@ -61,6 +62,8 @@ void PausePanel::OnDisable() {
 
 void PausePanel::Release() {
     holding = false;
+    // A revive opens this panel over tracks that were already still, so the notes have nothing to catch up on.
+    if (RevivePanel::IsRevive) Time::WaiveFrozenFrame();
     Time::SetScale(1);
     SoundManager::instance->ResumeBgSound();
     GameManager::IsPlay = true;

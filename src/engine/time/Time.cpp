@@ -24,6 +24,7 @@ double Time::RealNow() { return clocks->realNow; }
 long Time::Frame() { return clocks->frame; }
 float Time::Scale() { return clocks->scale; }
 void Time::SetScale(float scale) { clocks->scale = scale; }
+void Time::WaiveFrozenFrame() { clocks->banked = 0; }
 
 void Time::BeginFrame(double realSeconds) {
     ++clocks->frame;

@@ -17,6 +17,8 @@ public:
     static float Scale();
     /// Takes effect from the next frame, except that a freeze caused by input holds for this frame too.
     static void SetScale(float scale);
+    /// The time of the frame in which input froze the game is normally made up for after the freeze. This waives it.
+    static void WaiveFrozenFrame();
 
     static constexpr double kPhysicsStep = 0.02;
 

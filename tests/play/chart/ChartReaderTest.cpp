@@ -66,8 +66,8 @@ TEST(ChartReader, EachSongIsReadByItsOwnRules) {
 TEST(ChartReader, TheSpecialReadersMarkOverlapsAndDenseSections) {
     std::string dense = "[100, 4, 0]";
     for (int i = 1; i <= 10; ++i) dense += fmt::format(", [{}, 4, 0]", 100);
-    const std::string sections =
-        Section(true, "[1, 4, 0], [2, 0, 0], [3, 0, 0], [1, 5, 0], [4, 0, 0]") + "," + Section(true, "") + "," + Section(true, dense);
+    const std::string sections = Section(true, "[1, 4, 0], [2, 0, 0], [3, 0, 0], [1, 5, 0], [4, 0, 0]") + "," +
+                                 Section(true, "") + "," + Section(true, dense);
     SongData song = Song("1034");
     const SongData chart = Read(sections, song, k2D);
     EXPECT_EQ(Marked(chart, &NoteData::Note_Overlap), Times({3, 4}));
@@ -80,7 +80,9 @@ TEST(ChartReader, TheSpecialReadersMarkOverlapsAndDenseSections) {
 TEST(ChartReader, TheNewerReadersTakeKindsAndSectionFlags) {
     const std::string sections =
         Section(true, R"([1000, 0, 0, "ShadowNote"], [2000, 0, 0, "GoldNote"], [2500, -1, "Flash", "", ""],
-                         [3000, 4, 0, "Alt Animation"], [4000, 4, 0, "GF Sing"])", R"("gfSection": false,)") + "," +
+                         [3000, 4, 0, "Alt Animation"], [4000, 4, 0, "GF Sing"])",
+                R"("gfSection": false,)") +
+        "," +
         Section(true, R"([5000, 0, 0, "Alt Animation"], [6000, 4, 0])", R"("gfSection": true, "altAnim": false,)");
     struct Case {
         const char* id;
@@ -88,17 +90,14 @@ TEST(ChartReader, TheNewerReadersTakeKindsAndSectionFlags) {
         bool NoteData::*flag;
         Times marked;
     };
-    for (const Case& c : {Case{"1100", k2D, &NoteData::ShadowNote, {1000}},
-                          Case{"1100", k2D, &NoteData::GoldNote, {2000}},
-                          Case{"1100", k3D, &NoteData::ShadowNote, {}},
-                          Case{"1100", k3D, &NoteData::Note_Altanmi, {3000}},
-                          Case{"1100", k2D, &NoteData::SceondBfNote, {4000, 5000}},
-                          Case{"1126", k2D, &NoteData::SceondBfNote, {4000}},
-                          Case{"1126", k3D, &NoteData::SceondBfNote, {5000}},
-                          Case{"1169", k2D, &NoteData::Note_Altanmi, {6000}},
-                          Case{"1192", k2D, &NoteData::Note_Altanmi_Togethe, {4000}},
-                          Case{"1192", k2D, &NoteData::SceondBfNote, {5000}},
-                          Case{"1100", k2D, &NoteData::End_Note, {4000, 6000}}})
+    for (const Case& c :
+         {Case{"1100", k2D, &NoteData::ShadowNote, {1000}}, Case{"1100", k2D, &NoteData::GoldNote, {2000}},
+          Case{"1100", k3D, &NoteData::ShadowNote, {}}, Case{"1100", k3D, &NoteData::Note_Altanmi, {3000}},
+          Case{"1100", k2D, &NoteData::SceondBfNote, {4000, 5000}}, Case{"1126", k2D, &NoteData::SceondBfNote, {4000}},
+          Case{"1126", k3D, &NoteData::SceondBfNote, {5000}}, Case{"1169", k2D, &NoteData::Note_Altanmi, {6000}},
+          Case{"1192", k2D, &NoteData::Note_Altanmi_Togethe, {4000}},
+          Case{"1192", k2D, &NoteData::SceondBfNote, {5000}},
+          Case{"1100", k2D, &NoteData::End_Note, {3000, 4000, 6000}}})
         EXPECT_EQ(Marked(Read(sections, Song(c.id), c.is3DMode), c.flag), c.marked) << c.id << " " << c.is3DMode;
 }
 

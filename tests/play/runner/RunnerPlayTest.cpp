@@ -84,7 +84,7 @@ TEST(RunnerPlay, TheOpponentSingsItsOwnBlocks) {
 TEST(RunnerPlay, TheSecondUnshieldedBombKillsAndARevivePicksUpInStep) {
     Runner run({Theirs(500), Theirs(800), Theirs(1500), Yours(2000, 2)}, {.host = {.fps = 30}});
     run.Steer(0);
-    run.PlayTo(1400);
+    run.PlayTo(1200);
     EXPECT_EQ(run.game.Read("health"), 0.5);
     run.game.Run("until health = 0 \n wait 0.9 \n expect playing = false \n expect panels lacks REVIVE");
     run.Steer(3);
