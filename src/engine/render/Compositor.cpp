@@ -11,8 +11,6 @@
 namespace engine {
 namespace {
 
-const Box kScreen{Vec2(-1), Vec2(1)};
-
 /// The upright box on the screen around a canvas object's rectangle.
 Box ScreenBox(const Object& object, const Mat4& toClip) {
     const Box local = LocalBox(object);
@@ -37,10 +35,10 @@ void Compositor::PaintFrame() {
     auto camera = cameras.begin();
     for (Canvas* canvas : Canvas::BackToFront()) {
         for (; camera != cameras.end() && (*camera)->depth <= canvas->depth; ++camera)
-            PaintCamera(**camera, kScreen, kScreen);
+            PaintCamera(**camera, Painter::kScreen, Painter::kScreen);
         PaintCanvas(*canvas);
     }
-    for (; camera != cameras.end(); ++camera) PaintCamera(**camera, kScreen, kScreen);
+    for (; camera != cameras.end(); ++camera) PaintCamera(**camera, Painter::kScreen, Painter::kScreen);
 }
 
 void Compositor::PaintCamera(const Camera& camera, const Box& frame, const Box& clip) {

@@ -107,7 +107,8 @@ void Append(Mesh& mesh, const Mesh& piece, const Mat4& placement) {
     for (Mesh::Vertex vertex : piece.vertices) {
         vertex.position = placement * Vec4(vertex.position, 1);
         if (!(glm::length(vertex.position) < kMaxLength)) throw Error("a part is out of all proportion");
-        if (!vertex.outline) vertex.normal = glm::normalize(turn * vertex.normal);
+        vertex.normal =
+            vertex.outline > 0 ? glm::mat3(placement) * vertex.normal : glm::normalize(turn * vertex.normal);
         mesh.vertices.push_back(vertex);
     }
     for (glm::uvec3 corners : piece.triangles)
@@ -162,7 +163,6 @@ std::shared_ptr<Mesh> Mesh::Parse(Assets& assets, const std::string& file, std::
 
     Vec3 low(kMaxLength), high(-kMaxLength);
     for (const Vertex& vertex : mesh->vertices) {
-        if (vertex.outline) continue;
         low = glm::min(low, vertex.position);
         high = glm::max(high, vertex.position);
         mesh->translucent |= vertex.color.a < 0.999f;

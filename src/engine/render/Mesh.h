@@ -33,8 +33,8 @@ struct Mesh {
         Vec2 uv{0};
         Color color{1};
         float glow = 0;
-        /// Of an outline, which keeps its colour under any tint or light.
-        bool outline = false;
+        /// On an outline, its width; `normal` then leads from the surface out to it. No tint or light changes it.
+        float outline = 0;
     };
 
     static std::shared_ptr<Mesh> Load(Assets& assets, const std::string& path);
@@ -44,7 +44,6 @@ struct Mesh {
     std::vector<Vertex> vertices;
     /// Clockwise as seen from outside.
     std::vector<glm::uvec3> triangles;
-    /// Without the outlines.
     Vec3 boundsCenter{0}, boundsSize{0};
     /// Some part's colour is not opaque.
     bool translucent = false;

@@ -9,17 +9,55 @@
 namespace engine {
 namespace {
 
+/// A bit for each of the view's six sides that the point in clip space lies beyond.
+int SidesBeyond(const Vec4& p) {
+    return (p.x < -p.w) | (p.x > p.w) << 1 | (p.y < -p.w) << 2 | (p.y > p.w) << 3 | (p.z < -p.w) << 4 |
+           (p.z > p.w) << 5;
+}
+
 /// Whether the mesh's box, with some room for outlines, lies wholly beyond one side of the view.
 bool IsOutOfView(const Mesh& mesh, const Mat4& toClip) {
     int beyond = ~0;
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 side(corner & 1, corner >> 1 & 1, corner >> 2);
-        const Vec4 p = toClip * Vec4(mesh.boundsCenter + (side - 0.5f) * mesh.boundsSize * 1.1f, 1);
-        int sides = 0;
-        for (int axis : {0, 1, 2}) sides = sides << 2 | (p[axis] < -p.w) << 1 | (p[axis] > p.w);
-        beyond &= sides;
+        beyond &= SidesBeyond(toClip * Vec4(mesh.boundsCenter + (side - 0.5f) * mesh.boundsSize * 1.1f, 1));
     }
     return beyond != 0;
+}
+
+/// A mesh's vertex in clip space.
+struct Corner {
+    Vec4 position;
+    int sidesBeyond;
+    /// Its number in the painter, once a triangle has needed it.
+    std::optional<uint32_t> added;
+};
+
+/// Valid until the next call.
+std::vector<Corner>& Project(const Mesh& mesh, const Mat4& toClip) {
+    // An outline would break up as it thins with distance, so it grows, within reason, to keep this share of the
+    // screen's half height.
+    constexpr float kThinnestOutline = 0.003f, kMostGrowth = 2.2f;
+    const float halfHeightsPerUnit = glm::length(Vec3(toClip[0].y, toClip[1].y, toClip[2].y));
+    static std::vector<Corner> corners(1 << 14);
+    corners.clear();
+    for (const Mesh::Vertex& vertex : mesh.vertices) {
+        Vec4 position = toClip * Vec4(vertex.position, 1);
+        if (vertex.outline > 0) {
+            const float growth = kThinnestOutline * position.w / (vertex.outline * halfHeightsPerUnit);
+            position += toClip * Vec4(vertex.normal, 0) * glm::clamp(growth, 1.0f, kMostGrowth);
+        }
+        corners.push_back({position, SidesBeyond(position)});
+    }
+    return corners;
+}
+
+bool IsSeen(const Corner& a, const Corner& b, const Corner& c, bool mirrored) {
+    if (a.sidesBeyond & b.sidesBeyond & c.sidesBeyond) return false;
+    // The winding, in a form that holds behind the eye too; differences keep it exact for small, far triangles.
+    const auto flat = [](const Vec4& p) { return Vec3(p.x, p.y, p.w); };
+    const Vec3 origin = flat(a.position);
+    return (glm::dot(origin, glm::cross(flat(b.position) - origin, flat(c.position) - origin)) < 0) != mirrored;
 }
 
 /// Two-tone lighting of one mesh's vertices.
@@ -40,7 +78,7 @@ public:
 
     Tones operator()(const Mesh::Vertex& vertex) const {
         constexpr float kShadowLine = 0.1f, kShadowSharpness = 14, kRoundness = 0.14f, kUnpowered = 0.3f;
-        if (vertex.outline) {
+        if (vertex.outline > 0) {
             const Color color(Vec3(vertex.color), vertex.color.a * tint.a);
             return {color, color, 1};
         }
@@ -114,38 +152,32 @@ void MeshRenderer::Draw(Painter& painter, const Mat4& placement) {
 
     const bool solid = IsSolid() && view.tint.a >= 1, fogged = fog && view.camera->fog;
     const Shader shader(view, placement, look, solid ? color * view.tint : color);
-    const uint32_t first = solid ? painter.solidVertices.size() : painter.flatVertices.size();
-    for (const Mesh::Vertex& vertex : mesh->vertices) {
-        const Vec4 local(vertex.position, 1);
+    const auto add = [&](const Mesh::Vertex& vertex, const Vec4& position) {
         const Vec2 uv = look.texture ? look.UvAt(vertex.uv) : Vec2(0);
         const auto [lit, shaded, share] = shader(vertex);
-        const Vec3 world = fogged ? Vec3(placement * local) : Vec3(0);
-        if (solid) {
-            painter.Add(Painter::SolidVertex{toClip * local,
-                                             uv,
-                                             Painter::Pack(lit),
-                                             Painter::Pack(shaded),
-                                             fogged ? Painter::Pack(view.FogColorAt(world)) : Painter::Ink(0),
-                                             {share, fogged ? view.FogAt(world) : 0}});
-        } else {
-            Color mixed = glm::mix(shaded, lit, glm::clamp(share, 0.0f, 1.0f));
-            if (fogged) mixed.a *= view.Clearness(world);
-            painter.Add(Painter::FlatVertex{toClip * local, uv, painter.Mix(mixed, additive || look.additive)});
-        }
-    }
+        const Vec3 world = fogged ? Vec3(placement * Vec4(vertex.position, 1)) : Vec3(0);
+        if (solid)
+            return painter.Add(Painter::SolidVertex{position,
+                                                    uv,
+                                                    Painter::Pack(lit),
+                                                    Painter::Pack(shaded),
+                                                    fogged ? Painter::Pack(view.FogColorAt(world)) : Painter::Ink(0),
+                                                    {share, fogged ? view.FogAt(world) : 0}});
+        Color mixed = glm::mix(shaded, lit, glm::clamp(share, 0.0f, 1.0f));
+        if (fogged) mixed.a *= view.Clearness(world);
+        return painter.Add(Painter::FlatVertex{position, uv, painter.Mix(mixed, additive || look.additive)});
+    };
 
-    for (glm::uvec3 corners : mesh->triangles) {
-        corners += first;
-        if (volume < 0) std::swap(corners.y, corners.z);
-        if (!solid) {
-            // Flat batches show both sides, so the far side is left out here.
-            const auto at = [&](int corner) {
-                const Vec4& p = painter.flatVertices[corners[corner]].position;
-                return Vec3(p.x, p.y, p.w);
-            };
-            if (glm::dot(at(0), glm::cross(at(1), at(2))) >= 0) continue;
+    // A software rasteriser sets up triangles on one thread, so it is given only those that can be seen.
+    std::vector<Corner>& corners = Project(*mesh, toClip);
+    for (glm::uvec3 triangle : mesh->triangles) {
+        if (!IsSeen(corners[triangle.x], corners[triangle.y], corners[triangle.z], volume < 0)) continue;
+        for (int i : {0, 1, 2}) {
+            Corner& corner = corners[triangle[i]];
+            if (!corner.added) corner.added = add(mesh->vertices[triangle[i]], corner.position);
+            triangle[i] = *corner.added;
         }
-        painter.AddTriangle(corners.x, corners.y, corners.z);
+        painter.AddTriangle(triangle.x, triangle.y, triangle.z);
     }
     solid ? painter.FinishSolid(look.texture.get()) : painter.Finish(look.texture.get());
 }

@@ -7,8 +7,6 @@
 namespace engine {
 namespace {
 
-const Box kScreen{Vec2(-1), Vec2(1)};
-
 // A software rasteriser reads all of a batch's textures for every pixel, so only small shapes share a batch with
 // other textures, and only large ones are worth a batch of their own to be drawn without blending. In screens.
 constexpr float kSmallShape = 0.04f;

@@ -19,6 +19,8 @@ class Painter {
 public:
     /// Premultiplied. An additive colour has no alpha, so that one kind of blending serves both.
     using Ink = glm::u8vec4;
+    /// In clip space.
+    static inline const Box kScreen{Vec2(-1), Vec2(1)};
 
     struct FlatVertex {
         Vec4 position;
@@ -53,7 +55,7 @@ public:
     /// Through what the graphics are being seen. Boxes are in clip space, -1 to 1 across the screen.
     struct View {
         Mat4 toClip{1};
-        Box clip{Vec2(-1), Vec2(1)};
+        Box clip = kScreen;
         /// Null on a canvas.
         const Camera* camera = nullptr;
         Vec3 eye{0}, right{1, 0, 0}, up{0, 1, 0}, forward{0, 0, 1};

@@ -110,7 +110,30 @@ GLuint LinkProgram(bool solid, int textures, bool glyphs) {
     return program;
 }
 
-/// Vertices of one kind, written anew for each frame.
+/// A buffer that is written anew for each frame, and takes new memory only when it must grow.
+class Buffer {
+public:
+    explicit Buffer(GLenum target) : target(target) { glGenBuffers(1, &handle); }
+    Buffer(const Buffer&) = delete;
+    ~Buffer() { glDeleteBuffers(1, &handle); }
+
+    void Bind() const { glBindBuffer(target, handle); }
+
+    template <class T>
+    void Write(const std::vector<T>& items) {
+        if (items.empty()) return;
+        Bind();
+        if (items.size() > room) glBufferData(target, (room = items.capacity()) * sizeof(T), nullptr, GL_STREAM_DRAW);
+        glBufferSubData(target, 0, items.size() * sizeof(T), items.data());
+    }
+
+private:
+    GLenum target;
+    GLuint handle = 0;
+    size_t room = 0;
+};
+
+/// Vertices of one kind with their layout.
 class VertexStream {
 public:
     struct Attribute {
@@ -119,12 +142,11 @@ public:
         size_t offset;
     };
 
-    VertexStream(GLuint indexBuffer, int stride, std::initializer_list<Attribute> attributes) {
+    VertexStream(const Buffer& indices, int stride, std::initializer_list<Attribute> attributes) {
         glGenVertexArrays(1, &array);
-        glGenBuffers(1, &buffer);
         Bind();
-        glBindBuffer(GL_ARRAY_BUFFER, buffer);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+        vertices.Bind();
+        indices.Bind();
         GLuint location = 0;
         for (const auto& [count, type, offset] : attributes) {
             glEnableVertexAttribArray(location);
@@ -132,28 +154,15 @@ public:
         }
     }
     VertexStream(const VertexStream&) = delete;
-    ~VertexStream() {
-        glDeleteVertexArrays(1, &array);
-        glDeleteBuffers(1, &buffer);
-    }
+    ~VertexStream() { glDeleteVertexArrays(1, &array); }
 
     void Bind() const { glBindVertexArray(array); }
 
-    template <class Vertex>
-    void Write(const std::vector<Vertex>& vertices) const {
-        glBindBuffer(GL_ARRAY_BUFFER, buffer);
-        glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
-    }
+    Buffer vertices{GL_ARRAY_BUFFER};
 
 private:
-    GLuint array = 0, buffer = 0;
+    GLuint array = 0;
 };
-
-GLuint NewBuffer() {
-    GLuint buffer = 0;
-    glGenBuffers(1, &buffer);
-    return buffer;
-}
 
 void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
 
@@ -169,14 +178,14 @@ struct Renderer::State {
     Compositor compositor{painter};
     glm::ivec4 viewport{0};
 
-    GLuint indexBuffer = NewBuffer();
-    VertexStream flat{indexBuffer,
+    Buffer indices{GL_ELEMENT_ARRAY_BUFFER};
+    VertexStream flat{indices,
                       sizeof(Flat),
                       {{4, GL_FLOAT, offsetof(Flat, position)},
                        {2, GL_FLOAT, offsetof(Flat, uv)},
                        {4, GL_UNSIGNED_BYTE, offsetof(Flat, ink)},
                        {3, GL_FLOAT, offsetof(Flat, edge)}}};
-    VertexStream solid{indexBuffer,
+    VertexStream solid{indices,
                        sizeof(Solid),
                        {{4, GL_FLOAT, offsetof(Solid, position)},
                         {2, GL_FLOAT, offsetof(Solid, uv)},
@@ -197,7 +206,6 @@ void Renderer::State::Run(const Painter::Batch& batch) {
     Switch(GL_SCISSOR_TEST, glm::ivec4(from, to - from) != viewport);
     Switch(GL_BLEND, batch.blend);
     Switch(GL_DEPTH_TEST, batch.depthTest);
-    Switch(GL_CULL_FACE, batch.solid);
     glDepthMask(batch.solid);
     if (batch.clearDepth) glClear(GL_DEPTH_BUFFER_BIT);
 
@@ -225,7 +233,6 @@ Renderer::~Renderer() {
     Texture::ReleaseAll();
     for (const auto& programs : state->flatPrograms) std::ranges::for_each(programs, glDeleteProgram);
     std::ranges::for_each(state->solidPrograms, glDeleteProgram);
-    glDeleteBuffers(1, &state->indexBuffer);
 }
 
 void Renderer::Draw(glm::ivec4 viewport) {
@@ -235,11 +242,9 @@ void Renderer::Draw(glm::ivec4 viewport) {
     painter.Close();
 
     Texture::UploadAll();
-    state->flat.Write(painter.flatVertices);
-    state->solid.Write(painter.solidVertices);
-    state->flat.Bind();
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, painter.indices.size() * sizeof(uint32_t), painter.indices.data(),
-                 GL_STREAM_DRAW);
+    state->flat.vertices.Write(painter.flatVertices);
+    state->solid.vertices.Write(painter.solidVertices);
+    state->indices.Write(painter.indices);
 
     state->viewport = viewport;
     glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
@@ -249,7 +254,6 @@ void Renderer::Draw(glm::ivec4 viewport) {
     glClear(GL_COLOR_BUFFER_BIT);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
-    glFrontFace(GL_CW);
     for (const Painter::Batch& batch : painter.batches) state->Run(batch);
 }
 

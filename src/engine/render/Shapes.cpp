@@ -231,7 +231,7 @@ Mesh Outline(const Mesh& shape, float width) {
         const Vec3 rounded = glm::round(vertex.position * 2000.0f);
         const auto [place, isNew] = places.try_emplace({rounded.x, rounded.y, rounded.z}, places.size());
         if (isNew) {
-            outline.vertices.push_back({.position = vertex.position, .normal = Vec3(0), .outline = true});
+            outline.vertices.push_back({.position = vertex.position, .normal = Vec3(0), .outline = width});
             normals.emplace_back();
         }
         auto& known = normals[place->second];
@@ -243,7 +243,7 @@ Mesh Outline(const Mesh& shape, float width) {
         const Vec3 outward = Unit(std::accumulate(normals[i].begin(), normals[i].end(), Vec3(0)));
         float reach = 1;
         for (Vec3 normal : normals[i]) reach = std::min(reach, glm::dot(normal, outward));
-        outline.vertices[i].position += outward * width / std::max(reach, 0.5f);
+        outline.vertices[i].normal = outward * width / std::max(reach, 0.5f);
     }
     for (glm::uvec3 corners : shape.triangles)
         outline.triangles.emplace_back(welded[corners.x], welded[corners.z], welded[corners.y]);

@@ -18,7 +18,7 @@ Mesh Extrusion(std::vector<Vec2> polygon, Vec3 size);
 /// Turns a profile of radius and height about Y. Its sharp corners stay sharp.
 Mesh Lathe(const std::vector<Vec2>& profile, Vec3 size, int segments, float arcDegrees = 360);
 
-/// The shape grown by `width` and turned inside out: drawn behind the shape, it shows as its outline.
+/// The shape turned inside out, to be grown by `width` when drawn: its far side then shows as the outline.
 Mesh Outline(const Mesh& shape, float width);
 
 }  // namespace engine::shapes
