@@ -82,6 +82,22 @@ TEST(Drawing, FillsImages) {
     }
 }
 
+TEST(Drawing, ACameraViewShowsItsCameraThereAndNowhereElse) {
+    host::Headless host;
+    Object& scene = Build(R"({"children": [
+      {"name": "eye", "position": [0, 0, -5], "Camera": {"viewOnly": true, "layers": [8], "background": "#0000FF"}},
+      {"name": "model", "layer": 8, "MeshRenderer": {"color": "#00FF00"}},
+      {"Canvas": {}, "children": [
+        {"rect": {"position": [0, 300], "size": [400, 400]}, "CameraView": {"camera": "eye"}},
+        {"rect": {"position": [0, 300], "size": [20, 20]}, "Image": {"color": "#FF0000"}}]}]})");
+    scene.Need<MeshRenderer>("model").mesh = Mesh::Parse(Resources(), "m", R"({"shape": "box", "size": 2, "glow": 1})");
+    const auto at = Look(host);
+    EXPECT_EQ(at(170, 150), glm::ivec3(0, 0, 255));
+    EXPECT_EQ(at(400, 380), glm::ivec3(0, 255, 0));
+    EXPECT_EQ(at(360, 340), glm::ivec3(255, 0, 0)) << "what follows on the canvas is over it";
+    EXPECT_EQ(at(360, 640), glm::ivec3(0));
+}
+
 TEST(Drawing, TextWrapsAtSpacesAndSurvivesBadBytes) {
     host::Headless host;
     Text& text = Build(R"({"Canvas": {}, "children": [{"name": "text", "rect": {},
