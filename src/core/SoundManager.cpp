@@ -4,6 +4,7 @@
 #include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "core/Singleton.h"
+#include "engine/time/Time.h"
 #include "play/duel/BigBox2D.h"
 
 namespace core {
@@ -30,6 +31,11 @@ void SoundManager::OnSoundStart() {
     StartBgSound();
     IsPlaying = true;
     play::BigBox2D::ISMOVE = true;
+}
+
+double SoundManager::SongDelta() {
+    const bool unheard = IsPlaying && instance->BgmAudio->IsPlaying() && instance->BgmAudio->Position() == 0;
+    return unheard ? 0 : Time::Delta();
 }
 
 void SoundManager::ReplaceSong() {

@@ -16,6 +16,10 @@ public:
     /// The instrumental's position in milliseconds, which is the 2D song clock.
     static double MusicMs() { return instance->BgmAudio->Position() * 1000; }
 
+    /// This frame's seconds for whatever must keep step with the tracks: game time, less the wait between their start
+    /// and their first sample reaching the ear.
+    static double SongDelta();
+
     /// Loads the announced song's clips.
     void ReplaceSong();
     void StartBgSound();

@@ -61,14 +61,15 @@ void TimeReady::ShowStep(const char* sound, const std::shared_ptr<Sprite>& pictu
 
 void TimeReady::OnUpdate() {
     if (GameConfig::LoginNote) times -= Time::Delta();
-    if (SoundManager::IsPlaying && GameManager::IsPlay) *gametime += Time::Delta() * 1000;
+    if (SoundManager::IsPlaying && GameManager::IsPlay) *gametime += SoundManager::SongDelta() * 1000;
 
     const bool carrierReady = !SaveData::Instance().Is3DMode || play::BigBox::ISMOVE;
     if (times > 0 || !ReadtImg->IsEnabled() || !carrierReady) return;
     ReadtImg->SetEnabled(false);
     // A pause in between must not let the tracks start under its panel.
     When(
-        this, [] { return Time::Scale() > 0; }, [this] { SceneBus::PostNotification(GameSceneEvent::SoundStart, this); });
+        this, [] { return Time::Scale() > 0; },
+        [this] { SceneBus::PostNotification(GameSceneEvent::SoundStart, this); });
 }
 
 void TimeReady::OnApplicationPause(bool paused) {

@@ -6,8 +6,8 @@
 #include "core/GameConfig.h"
 #include "core/GameManager.h"
 #include "core/SaveData.h"
+#include "core/SoundManager.h"
 #include "engine/scene/Binder.h"
-#include "engine/time/Time.h"
 #include "hud/RevivePanel.h"
 #include "hud/SongHud.h"
 #include "play/GamePlayController.h"
@@ -41,7 +41,7 @@ void NoteCarrier::OnLoginNote() {
 }
 
 void NoteCarrier::Advance() {
-    const double reach = GameConfig::ConfigSpeed * Time::Delta();
+    const double reach = GameConfig::ConfigSpeed * SoundManager::SongDelta();
     MoveTo(std::clamp<double>(targetPosition[axis], offset - reach, offset + reach));
 }
 

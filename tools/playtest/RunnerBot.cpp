@@ -21,6 +21,8 @@ namespace {
 
 /// The depths, from the runner, between which a block in its lane touches it.
 constexpr float kFirstTouch = 7, kLastTouch = -5;
+/// Where a block is at its time.
+constexpr float kButtonDepth = 4;
 /// Between the middle lanes, where nothing touches it.
 constexpr float kOutOfTheWay = 0;
 /// How near, in seconds, a grey block has to be for the bot to keep out of its lane.
@@ -58,7 +60,7 @@ float Aim(const Player::Bot& bot, const std::vector<Block>& blocks, float x) {
     const Block* held = first([](const Block& block) { return block.note->IsTrigger; });
     if (next && (!held || next->depth <= kFirstTouch)) {
         // Being late means staying out of the lane until the block is that far past its button.
-        const bool waiting = bot.lateMs > 0 && next->depth > -bot.lateMs / 1000 * speed;
+        const bool waiting = bot.lateMs > 0 && next->depth > kButtonDepth - bot.lateMs / 1000 * speed;
         x = waiting ? kOutOfTheWay : next->x;
     }
     const Block* inLane = first([x](const Block& block) { return std::abs(block.x - x) < 1; });

@@ -46,7 +46,7 @@ void NoteObj::OnCreate() { head = Self().Need<MeshRenderer>(); }
 
 void NoteObj::OnEnable() {
     OutPool = true;
-    IsFirstRound = IsTrigger = OnceExit = OnceOtherPlay = false;
+    IsFirstRound = IsTrigger = OnceExit = OnceOtherPlay = overdue = false;
     Self().scale = Vec3(1);
     Self().SetLocalPosition(Vec3(0));
     head->SetEnabled(true);
@@ -105,7 +105,9 @@ void NoteObj::OnUpdate() {
     } else {
         Combo_EF->SetActive(hud::SongHud::Combo_num >= GameConfig::fewCombo && head->IsEnabled());
         if (IsTrigger && IsHold()) RunDownHold();
-        if (AwaitsHit() && Note_Reach + BigBox::CaliBrateValue < now + kMissedBefore) {
+        // Touches are found before the updates, so the verdict waits a frame: a slow one must not cost a note.
+        const bool wasOverdue = std::exchange(overdue, Note_Reach + BigBox::CaliBrateValue < now + kMissedBefore);
+        if (wasOverdue && AwaitsHit()) {
             IsTrigger = false;
             OnceExit = true;
             NoteBus::PostNotification(GameSceneEvent::NoteMiss, this, *this);

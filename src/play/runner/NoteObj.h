@@ -32,6 +32,7 @@ public:
     void HideHead();
     /// The player's note, and neither touched nor missed so far.
     bool AwaitsHit() const;
+    bool IsMissed() const { return Note_Who && OnceExit; }
     void ReturnToPool();
 
     int Index = 0;
@@ -66,6 +67,7 @@ private:
     /// Missed, or the opponent's run has been ended.
     bool OnceExit = false;
     bool OnceOtherPlay = false;
+    bool overdue = false;
     /// Seconds since the hold's last tick.
     float CurScale = 0;
 };

@@ -45,8 +45,9 @@ void PlayerController::OnCreate() {
 
     SceneBus::AddListener(GameSceneEvent::DeadShake, this, &PlayerController::TakeBomb);
     SceneBus::AddListener(GameSceneEvent::ReviveSuccess, this, &PlayerController::PlayerRevive);
-    SceneBus::AddListener(GameSceneEvent::PlayerTurn, this,
-                          [this] { Self().rotation = {0, Self().rotation.y == 0 ? 180 : 0, 0}; });
+    SceneBus::AddListener(GameSceneEvent::PlayerTurn, this, [this] {
+        Self().rotation = {0, Self().rotation.y == 0 ? 180 : 0, 0};
+    });
     SceneBus::AddListener(GameSceneEvent::LoginNote, this, &PlayerController::initGame);
 }
 
@@ -72,6 +73,9 @@ void PlayerController::OnTriggerExit(BoxCollider& other) {
 }
 
 void PlayerController::Hit(NoteObj& note) {
+    // A note is judged once. A hold that the runner slipped off may still be taken up again.
+    const bool counts = note.AwaitsHit();
+    if (note.IsMissed()) return;
     SceneBus::PostNotification(GameSceneEvent::AtkShake, this);
     note.Self().Need<play::Note>().initNote();
     note.IsTrigger = true;
@@ -86,7 +90,7 @@ void PlayerController::Hit(NoteObj& note) {
         note.ReturnToPool();
     }
     atkAnim(!note.IsHold());
-    NoteBus::PostNotification(GameSceneEvent::NoteTrigger, this, note);
+    if (counts) NoteBus::PostNotification(GameSceneEvent::NoteTrigger, this, note);
 }
 
 void PlayerController::Crash(NoteObj& note) {

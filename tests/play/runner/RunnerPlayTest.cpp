@@ -28,7 +28,7 @@ TEST(RunnerPlay, EveryBlockArrivesWithTheMusicPlusTheCalibration) {
         run.Steer(0);
         run.PlayTo(3500);
         ASSERT_EQ(run.judged, std::string(15, 'H')) << calibration;
-        for (int i = 1; i < 15; ++i) EXPECT_NEAR(run.judgedAt[i], notes[i].Note_Reach + calibration - 40, 12) << i;
+        for (int i = 1; i < 15; ++i) EXPECT_NEAR(run.judgedAt[i], notes[i].Note_Reach + calibration - 15, 12) << i;
     }
 }
 
@@ -43,7 +43,7 @@ TEST(RunnerPlay, ABlockIsSpawnedASecondAndAHalfAheadAndMissedOnceItHasPassed) {
     EXPECT_EQ(play::NoteEntrance::NoteList->size(), 13u);
     run.PlayTo(4000);
     ASSERT_EQ(run.judged, "M");
-    EXPECT_NEAR(run.judgedAt[0], 3040, 12);
+    EXPECT_NEAR(run.judgedAt[0], 3048, 12);
     EXPECT_EQ(Runner::Find("BigBox").ChildCount(), 12) << "blocks are reused";
 }
 
@@ -65,6 +65,19 @@ TEST(RunnerPlay, AHoldTicksWhileItIsHeldEvenAtThirtyUnevenFrames) {
     run.Steer(3);
     run.PlayTo(3600);
     EXPECT_LE(ticks, 3);
+    EXPECT_EQ(run.judged, "HH");
+}
+
+TEST(RunnerPlay, ASlowFrameCostsNoNoteAndNoNoteCountsTwice) {
+    Runner run({Yours(500), Yours(1000, 0, 600)});
+    run.Steer(0);
+    run.PlayTo(400);
+    App().Frame(0.3);
+    run.game.WaitUntil([&] { return run.judged.size() == 2; }, 1);
+    run.Steer(1);
+    run.Steer(0);
+    EXPECT_TRUE(Runner::Find("Player/ef_hit2_loop").IsActive());
+    run.PlayTo(2500);
     EXPECT_EQ(run.judged, "HH");
 }
 
@@ -117,7 +130,7 @@ TEST(RunnerPlay, APauseInTheCountdownsLastFrameHoldsTheTracksBack) {
                     bot perfect
                     tap ContinueGame
                     until perfect = 1 within 2)");
-    EXPECT_NEAR(run.judgedAt[0], 460, 20);
+    EXPECT_NEAR(run.judgedAt[0], 485, 20);
 }
 
 TEST(RunnerPlay, ASecondStartWhileOneIsLoadingIsIgnored) {
