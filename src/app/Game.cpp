@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "engine/scene/Registry.h"
+#include "host/standins/AdScreen.h"
 
 // Each folder lists its own components, in its Components.cpp.
 // clang-format off
@@ -22,6 +23,7 @@ void RegisterComponents() {
     stage::RegisterComponents();
     ui::RegisterComponents();
     BrevantTools::RegisterComponents();
+    engine::Register<host::AdScreen>("AdScreen");
 }
 
 std::filesystem::path InstallFolder() {

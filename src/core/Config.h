@@ -5,6 +5,12 @@
 
 namespace core {
 
+/// The primary ad network's units.
+struct AdmobID {
+    std::string interId_auto, rewardId_auto, appopenId_auto;
+    std::string bannerId_origin, bannerId_high, bannerId_mid, bannerId_auto;
+};
+
 /// Addresses and account ids, fixed when the game is built. Addresses end without a "/".
 struct Config {
     /// Answers "/updateurl".
@@ -20,6 +26,10 @@ struct Config {
 
     std::string packageId;
     std::string cipherVector;
+    AdmobID admobID;
+    std::string lumenAdAndroidGameId;
+    /// The store id of the app that the house ad promotes.
+    std::string houseAdPackage;
 
     /// Points every address that is empty at one server that holds the cooked site.
     void UseServer(std::string url);

@@ -51,6 +51,20 @@ Application::~Application() {
 void Application::Launch() { World::LoadScene(0); }
 
 void Application::Frame(double seconds) {
+    if (covered) {
+        Input::Dispatch();
+        PumpWebRequests();
+        host.Draw();
+    } else {
+        PlayFrame(seconds);
+    }
+    if (!overlay) return;
+    // Between frames, so that the game has had all the time in which its sound played.
+    Guarded([&] { overlay->Advance(seconds); });
+    SetStill(paused, overlay->CoversGame());
+}
+
+void Application::PlayFrame(double seconds) {
     Time::BeginFrame(seconds);
     mixer->BeginFrame(seconds);
     Input::Dispatch();
@@ -78,11 +92,19 @@ void Application::Frame(double seconds) {
 
 void Application::SetPaused(bool to) {
     if (paused == to) return;
-    paused = to;
+    SetStill(to, covered);
+    if (overlay) overlay->OnBackground(to);
+}
+
+void Application::SetStill(bool inBackground, bool underOverlay) {
+    const bool wasStill = paused || covered, still = inBackground || underOverlay;
+    paused = inBackground;
+    covered = underOverlay;
+    if (still == wasStill) return;
     // The game may pause its tracks on returning, and must do so before they sound again.
-    if (paused) mixer->SetSuspended(true);
-    World::NotifyPause(paused);
-    if (!paused) mixer->SetSuspended(false);
+    if (still) mixer->SetSuspended(true);
+    World::NotifyPause(still);
+    if (!still) mixer->SetSuspended(false);
     store->Commit();
 }
 

@@ -31,6 +31,18 @@ public:
     virtual void Draw() = 0;
 };
 
+/// What the device may put over the game, such as an ad. While it covers the game, the game is paused as in the
+/// background, except that frames still take touches and are drawn.
+class Overlay {
+public:
+    virtual ~Overlay() = default;
+
+    /// At the end of every frame.
+    virtual void Advance(double seconds) = 0;
+    virtual bool CoversGame() const = 0;
+    virtual void OnBackground(bool inBackground) = 0;
+};
+
 class Assets;
 class Mixer;
 class Store;
@@ -59,6 +71,7 @@ public:
     /// Going to and returning from the background. The host runs no frames in between.
     void SetPaused(bool paused);
     bool IsPaused() const { return paused; }
+    bool IsCovered() const { return covered; }
 
     /// Asks the host to end the run after this frame.
     void Quit() { quitting = true; }
@@ -66,6 +79,7 @@ public:
 
     Host& host;
     const Settings settings;
+    Overlay* overlay = nullptr;
     int targetFrameRate = 60;
     bool neverSleep = false;
     int qualityLevel = 0;
@@ -75,7 +89,11 @@ public:
     std::unique_ptr<Mixer> mixer;
 
 private:
-    bool paused = false;
+    void PlayFrame(double seconds);
+    /// The game stands still while it is in the background or covered.
+    void SetStill(bool inBackground, bool underOverlay);
+
+    bool paused = false, covered = false;
     bool quitting = false;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Application.h"
+#include "host/standins/AdStandIns.h"
 #include "host/standins/AndroidStandIn.h"
 #include "host/standins/ReviewStandIn.h"
 
@@ -24,6 +25,7 @@ public:
 
     AndroidStandIn android;
     ReviewStandIn review;
+    AdStandIns ads;
 
 private:
     std::unique_ptr<LocalServer> localServer;

@@ -1,5 +1,8 @@
 #include "engine/scene/Registry.h"
+#include "toolkit/SDKManager.h"
 #include "toolkit/ads/AdController.h"
+#include "toolkit/ads/AdsPanel.h"
+#include "toolkit/ads/OurAdsManager.h"
 #include "toolkit/net/HttpSever.h"
 
 namespace BrevantTools {
@@ -8,7 +11,10 @@ using engine::Register;
 
 void RegisterComponents() {
     // The names by which templates know this folder's components.
+    Register<SDKManager>("SDKManager");
     Register<AdsEvent>("AdsEvent");
+    Register<OurAdsManager>("OurAdsManager");
+    Register<AdsPanel>("AdsPanel");
     Register<HttpSever>("HttpSever");
 }
 

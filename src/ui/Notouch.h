@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/scene/Object.h"
+#include "engine/Application.h"
+#include "engine/ui/Canvas.h"
 #include "toolkit/ads/AdmobManager.h"
 
 namespace ui {
@@ -9,7 +10,8 @@ namespace ui {
 class Notouch : public engine::Component {
 protected:
     void OnCreate() override {
-        Self().SetSize({Self().Size().x, BrevantTools::AdmobManager::Instance().ReturnBannerHight()});
+        const float pixels = BrevantTools::AdmobManager::Instance().ReturnBannerHight();
+        Self().SetSize({Self().Size().x, pixels * engine::Canvas::Size().y / engine::ScreenSize().y});
     }
 };
 

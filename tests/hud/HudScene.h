@@ -27,6 +27,7 @@ protected:
         SaveData::Instance().isAcceptProctol = SaveData::Instance().isRate = true;
         engine::Instantiate("Prefab/Services");
         NewCanvas("UICanvas").Add<ui::UIManager>();
+        engine::Instantiate("Prefab/Toolkit");
         host.Step();
 
         engine::Component* ear = &ui::UIManager::Instance();

@@ -8,6 +8,7 @@ class Player;
 void AddTouchWords(Player& player);
 void AddDuelBot(Player& player);
 void AddMonkey(Player& player);
+void AddAdWords(Player& player);
 void AddSongWords(Player& player);
 void AddRunnerBot(Player& player);
 void AddHudWords(Player& player);

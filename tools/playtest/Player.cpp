@@ -117,7 +117,7 @@ bool Player::Holds(Words condition) const {
 void Player::Step() {
     if (App().IsQuitting()) throw GameQuit{};
     if (!std::exchange(launched, true)) host.Launch();
-    if (!gesturing && !App().IsPaused())
+    if (!gesturing && !App().IsPaused() && !distraction())
         for (const auto& play : bots) play();
     host.Step();
     for (const auto& watch : watchers) watch();
@@ -146,7 +146,17 @@ void Player::Lift() {
     if (finger) Input::PointerUp(0, *std::exchange(finger, {}));
 }
 
-void Player::Tap(Vec2 point) { Drag(point, point, 0); }
+bool Player::Tap(Vec2 point) {
+    const Ref<Component> touched = Input::HitTest(point);
+    gesturing = true;
+    Press(point);
+    Step();
+    const bool isStillThere = Input::HitTest(point) == touched;
+    Lift();
+    Step();
+    gesturing = false;
+    return isStillThere;
+}
 
 void Player::Drag(Vec2 from, Vec2 to, double seconds, bool restBeforeLifting) {
     gesturing = true;

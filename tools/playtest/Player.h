@@ -39,8 +39,9 @@ public:
     void MoveTo(engine::Vec2 point);
     void Lift();
     bool IsPressing() const { return finger.has_value(); }
-    /// These two let time pass and keep the bots' hands off meanwhile.
-    void Tap(engine::Vec2 point);
+    /// These two let time pass and keep the bots' hands off meanwhile. A tap is false if what it pressed was
+    /// covered or gone before the finger lifted.
+    bool Tap(engine::Vec2 point);
     void Drag(engine::Vec2 from, engine::Vec2 to, double seconds, bool restBeforeLifting = false);
     /// Drags the list to move its content this many pixels, or as far as one drag goes, and leaves it at rest.
     /// False if no finger can reach the list.
@@ -60,6 +61,8 @@ public:
     } bot;
     /// Where the next `tap` looks for its button, if set.
     engine::Ref<engine::Object> tapScope;
+    /// Has the finger before the bots do; true keeps them from playing this frame.
+    std::function<bool()> distraction;
     host::Headless host;
 
 private:

@@ -141,7 +141,12 @@ void AddTouchWords(Player& player) {
     player.AddCommand("tap", [&player](Words words) {
         std::optional<double> arg;
         if (words.size() > 1) arg = words[1] == "true" ? 1 : words[1] == "false" ? 0 : Number(words[1]);
-        player.Tap(Centre(Reach(player, Argument(words, 0), arg)));
+        // An ad may come up between the press and the release, and a person would then tap again.
+        for (const Ref<Object> scope = player.tapScope;; player.tapScope = scope) {
+            const Control& control = Reach(player, Argument(words, 0), arg);
+            const bool needsRelease = dynamic_cast<const Button*>(&control);
+            if (player.Tap(Centre(control)) || !needsRelease) break;
+        }
     });
     player.AddCommand("slide", [&player](Words words) {
         const Object& slider = Reach(player, Argument(words, 0), {}).Self();
