@@ -102,7 +102,10 @@ std::shared_ptr<void> Assets::Find(std::type_index kind, std::string_view path, 
     auto& known = cache[kind];
     auto found = known.find(path);
     // A miss is kept too, so that asking again touches no file.
-    if (found == known.end()) found = known.emplace(path, load(*this, std::string(path))).first;
+    if (found == known.end()) {
+        if (onLoad) onLoad(path);
+        found = known.emplace(path, load(*this, std::string(path))).first;
+    }
     return found->second || !fallback ? found->second : fallback->Find(kind, path, load);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,6 +47,9 @@ public:
         if (!asset) ThrowMissing(path);
         return asset;
     }
+
+    /// Told of every asset that is looked for for the first time. The benchmark checks that play loads nothing.
+    static inline std::function<void(std::string_view path)> onLoad;
 
 protected:
     Assets(bool trusted, std::shared_ptr<Assets> fallback) : trusted(trusted), fallback(std::move(fallback)) {}
