@@ -19,6 +19,7 @@
 #include "hud/SongHud.h"
 #include "play/chart/JsonSong.h"
 #include "play/duel/NoteEntrance2D.h"
+#include "play/duel/NoteObj2D.h"
 #include "play/runner/NoteEntrance.h"
 #include "playtest/Player.h"
 
@@ -36,7 +37,8 @@ void KeepWorst(Figure& figure, double value, const std::string& where) {
 /// A returning player who owns one song and plays it on hard, and the figures taken while they do.
 class Trial : public playtest::Player {
 public:
-    Trial(const std::string& songId, int fps) : Player({.fps = fps, .now = ToUtc(kSaveEpoch + std::chrono::hours(10))}) {
+    Trial(const std::string& songId, int fps)
+        : Player({.fps = fps, .now = ToUtc(kSaveEpoch + std::chrono::hours(10))}) {
         for (const std::string key : {"isAcceptProctol", "isRate", "songInfo_Count", "songDiff_Count"}) Set(key, "1");
         for (const std::string key : {"songInfo_key0", "songDiff_key0"}) Set(key, songId, true);
         Set("songInfo_" + songId + "_isUnlock", "1");
@@ -48,7 +50,8 @@ public:
     void TimeOneLayer() {
         constexpr int kLayers = 8;
         const glm::ivec2 size = host.ScreenSize();
-        const auto sprite = Sprite::Of(std::make_shared<Texture>(size, std::vector<unsigned char>(size.x * size.y * 4L, 128)));
+        const auto sprite =
+            Sprite::Of(std::make_shared<Texture>(size, std::vector<unsigned char>(size.x * size.y * 4L, 128)));
         Object& canvas = Object::Create("layers");
         canvas.Add<Canvas>();
         const double empty = DrawTime();
@@ -135,7 +138,7 @@ Figures MeasureSong(const std::string& id, bool is3D) {
     Trial game(id, 120);
     game.TimeOneLayer();
     game.Run(fmt::format("bot perfect \n until panels has MAIN \n {} \n song {} \n tap OnClikPlay",
-                                 is3D ? "" : "tap OnChangeGameModeBtn", id));
+                         is3D ? "" : "tap OnChangeGameModeBtn", id));
     if (!game.WaitUntil([] { return *GameConfig::LoginNote; }, 120)) throw Error("{} did not start", name);
 
     Figure& loads = game.figures["loads_in_play"];
