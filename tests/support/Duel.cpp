@@ -62,8 +62,6 @@ void Duel::Tap(double ms, int lane) {
 
 void Duel::DieAndRevive() {
     hud::GameDataUI2D::NowHp_Value = 0;
-    // Off Android a revive needs no video.
-    game.host.isAndroid = false;
     game.Run("until panels has REVIVE within 1 \n tap onReviveBtn \n until health > 0 within 60");
 }
 
