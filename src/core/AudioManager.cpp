@@ -48,9 +48,13 @@ void AudioManager::PlayAudio(AudioSource& source) {
     if (turnSound) source.Play();
 }
 
+void AudioManager::PreloadBGM() {
+    if (!BGM) BGM = AddSource(MusicName::BGM);
+}
+
 void AudioManager::PlayBGM() {
     if (!turnBGM) return;
-    if (!BGM) BGM = AddSource(MusicName::BGM);
+    PreloadBGM();
     if (BGM->IsPlaying() || !SaveData::Instance().musicSwitch) return;
     BGM->SetLoop(true);
     BGM->Play();

@@ -20,6 +20,8 @@ public:
     void SetSoundVolume(float value);
     void PlayAudio(engine::AudioSource& source);
 
+    /// Decodes the menu music, which would otherwise hold up the frame that starts it.
+    void PreloadBGM();
     void PlayBGM();
     void StopBGM();
     void PauseBGM();

@@ -9,6 +9,7 @@
 #include "stage/runner/BlackMask.h"
 #include "stage/runner/BossChange.h"
 #include "stage/runner/CameraShake.h"
+#include "stage/runner/HitTrail.h"
 #include "stage/runner/PlayerController.h"
 #include "stage/runner/ShowModel.h"
 #include "stage/singers/DadFSM.h"
@@ -27,6 +28,7 @@ void RegisterComponents() {
     Register<BlackMask>("BlackMask");
     Register<BossChange>("BossChange");
     Register<CameraShake>("CameraShake");
+    Register<HitTrail>("HitTrail");
     Register<PlayerController>("PlayerController");
     Register<ShowModel>("ShowModel");
     Register<DadFSM>("DadFSM", engine::Use::Stage);

@@ -6,7 +6,6 @@
 #include "core/PoolManager.h"
 #include "core/SoundManager.h"
 #include "core/TimeReady.h"
-#include "core/Utility.h"
 #include "engine/scene/Binder.h"
 #include "hud/RevivePanel.h"
 #include "hud/SongHud.h"
@@ -15,6 +14,7 @@
 #include "stage/IsAnyOf.h"
 #include "stage/TwoOpponents.h"
 #include "stage/runner/BossChange.h"
+#include "stage/runner/HitTrail.h"
 #include "stage/singers/DadFSM.h"
 
 namespace stage {
@@ -174,9 +174,7 @@ void BlackMask::ChangeMask(std::string_view SceneMask) {
 
 void BlackMask::PhoenShake() { SceneBus::PostNotification(GameSceneEvent::SceneShake, this); }
 
-void BlackMask::OtAnim(std::string_view animatorname) {
-    OtherObj.Enter(animatorname);
-}
+void BlackMask::OtAnim(std::string_view animatorname) { OtherObj.Enter(animatorname); }
 
 void BlackMask::ChangeHead(std::string_view PlayerEnemy, bool isactive) {
     hud::SongHud::SpecialChangeHead(PlayerEnemy, isactive);
@@ -240,19 +238,9 @@ void BlackMask::PlayAnimation(std::string_view state, std::string_view who) {
 // The trail of a hit.
 
 void BlackMask::NoteTriggerEf(const play::NoteObj& note) {
-    const int lane = note.Note_Type;
     Object& trail = PoolManager::Instance().getObjectInPool(PoolObjectEnum::ef_HitTrail);
     trail.SetParent(&Self());
-    trail.SetWorldPosition({lane * 8 - 12.5f, 5, 25});
-    trail.Need<Animator>().Restart("ef_HitTrail");
-    trail.Need<ParticleSystem>().Play();
-
-    const auto curve = lane <= play::Down ? EMath::Parabola0 : EMath::Parabola3;
-    const float height = lane == play::Left || lane == play::Right ? 10 : 8;
-    const auto fly = [=, this, &trail](float t) {
-        trail.SetWorldPosition(curve(trail.WorldPosition(), target->WorldPosition(), height, t));
-    };
-    tween::Value(trail, 0, 1, 0.3f, fly).SetEase(Ease::Linear).OnComplete([this, &trail] { EF_Oncomplete(trail); });
+    trail.Need<HitTrail>().Throw(note.Note_Type, target->WorldPosition(), [this, &trail] { EF_Oncomplete(trail); });
 }
 
 void BlackMask::EF_Oncomplete(Object& trail) {

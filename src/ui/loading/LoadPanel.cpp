@@ -105,6 +105,7 @@ void LoadPanel::Begin(LoadType type, bool isLoginLoad, bool addresses3D) {
     Abandon();
     if (type == LoadType::MainScene) {
         Dress(GameManager::Instance().isFirstGame);
+        AudioManager::Instance().PreloadBGM();
         sceneLoad = World::LoadSceneAsync(kMenuScene);
         WaitForAd(isLoginLoad ? kLaunchSeconds : kReturnSeconds, &LoadPanel::EnterGame, &LoadPanel::AwaitMenu);
         return;
