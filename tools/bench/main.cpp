@@ -23,9 +23,16 @@ struct Goal {
     bool moreIsBetter = false;
 };
 constexpr Goal kGoals[] = {
-    {"logic_x_realtime", 50, true}, {"quiet_frame_allocations", 0}, {"loads_in_play", 0},     {"draw_layers", 6},
-    {"draw_calls", 40},             {"chart_vs_json", 2},           {"chart_growth_10x", 15}, {"download_vs_curl", 1.3},
-    {"peak_rss_mb", 350},           {"rss_growth_pct", 2},
+    {"logic_x_realtime", 50, true},
+    {"quiet_frame_allocations", 0},
+    {"loads_in_play", 0},
+    {"draw_layers", 6},
+    {"draw_calls", 40},
+    {"chart_vs_json", 2},
+    {"chart_growth_10x", 15},
+    {"download_vs_curl", 1.3},
+    {"peak_rss_mb", 350},
+    {"rss_growth_pct", 2},
 };
 
 using Measure = std::function<Figures()>;
@@ -59,11 +66,12 @@ std::vector<Figures> MeasureAll() {
     for (const bool is3D : {true, false}) {
         std::ifstream list(app::InstallFolder() / "resources/GameData" / (is3D ? "SongList.json" : "SongList2D.json"));
         for (const auto& song : nlohmann::json::parse(list))
-            if (const std::string id = song["id"]; id != "1001") measures.emplace_back([=] { return MeasureSong(id, is3D); });
+            if (const std::string id = song["id"]; id != "1001")
+                measures.emplace_back([=] { return MeasureSong(id, is3D); });
     }
     std::vector<Figures> all = RunApart(measures);
     // These two have the machine to themselves.
-    for (const Measure& measure : {MeasureCharts, MeasureDownload}) all.push_back(RunApart({measure})[0]);
+    for (const auto measure : {MeasureCharts, MeasureDownload}) all.push_back(RunApart({measure})[0]);
     return all;
 }
 
@@ -82,8 +90,8 @@ void Print(const std::vector<Figures>& all, bool asJson) {
         object[goal.key] = value;
         const bool met = goal.moreIsBetter ? value >= goal.limit : value <= goal.limit;
         if (!asJson)
-            fmt::print("{:<24} {:>8.2f}   goal {} {:<4} {:<7} {}\n", goal.key, value, goal.moreIsBetter ? ">=" : "<=",
-                       goal.limit, met ? "met" : "MISSED", where);
+            fmt::print("{:<24} {:>8.2f}   goal {} {:<4} {:<7} {}\n", goal.key, value,
+                       goal.moreIsBetter ? ">=" : "<=", goal.limit, met ? "met" : "MISSED", where);
     }
     if (asJson) std::cout << object << '\n';
 }
