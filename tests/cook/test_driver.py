@@ -58,3 +58,9 @@ class Driver(unittest.TestCase):
         self.assertTrue(self.cook() == before)
         self.assertEqual(len(self.faults), 2)
         self.assertRegex("\n".join(self.faults), r"resources/Broken.json.*\n.*songs/two/score.abc")
+
+    def test_a_song_whose_events_need_what_its_stage_lacks_is_refused(self):
+        self.write("songs/one/stage2d.json", "{}")
+        self.write("songs/one/events.json", '[{"bar": 2, "name": "flash"}]')
+        self.cook()
+        self.assertRegex("".join(self.faults), r'songs/one/events.json.*needs "Mask"')

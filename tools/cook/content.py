@@ -10,6 +10,7 @@ import chart_files
 import output
 import pictures
 import singers
+import stages
 from jobs import CookError, files_under
 
 SONG_LISTS = {"3d": "GameData/SongList.json", "2d": "GameData/SongList2D.json"}
@@ -34,6 +35,11 @@ class Song:
     @property
     def built_in(self):
         return self.mode == "3d" and self.scene == BUILT_IN_SCENE
+
+    @property
+    def events_file(self):
+        paths = (self.folder / name for name in (f"events{self.mode}.json", "events.json"))
+        return next((path for path in paths if path.exists()), None)
 
 
 def read_json(path):
@@ -85,7 +91,11 @@ def stage_archive(jobs, song):
         return {}
     name = f"{song.scene}_{song.player2}"
     sources = {**files_under(song.folder / "stage"), f"{name}.json": template}
-    cast = singers.Cast(jobs, song.folder.parents[1]).add_song(song)
+    root = song.folder.parents[1]
+    cast = singers.Cast(jobs, root).add_song(song)
+    stage = stages.Stage(song, sources | cast.sources, root / "resources")
+    if song.events_file:
+        stages.check_events(song.events_file, read_json(song.events_file), stage)
     return archive(jobs, song, name, cook_source(jobs, sources, cast))
 
 
@@ -93,7 +103,7 @@ def music_archive(jobs, song):
     score = song.folder / "score.abc"
     if not score.exists():
         raise CookError(score, "is missing")
-    events = next((path for name in (f"events{song.mode}.json", "events.json") if (path := song.folder / name).exists()), None)
+    events = song.events_file
     if events:
         read_json(events)
     tracks = jobs.run(audio.render_song, score)

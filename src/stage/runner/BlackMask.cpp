@@ -64,6 +64,7 @@ void BlackMask::StartEventInit(Object& obj) {
     OtherObj = obj.Find("ot");
     OtherObj1 = obj.Find("ot1");
     dadfsm = OtherObj.Get<DadFSM>();
+    scenery = obj.Find("scenery");
 }
 
 void BlackMask::OnLoginNote() {
@@ -107,6 +108,7 @@ void BlackMask::ResetSceneBlack() { Light(true); }
 
 void BlackMask::Light(bool lit) {
     for (const auto& object : BlackObj2) object->SetActive(lit);
+    scenery.Show(lit);
     Ground_Block->color = Rgb(lit ? 0x606060 : 0x131313);
     Scene_Stage->color = Rgb(lit ? 0xC8B0AE : 0x4B4A4A);
     Stage_light2->color = Rgb(lit ? 0xFF1EE2 : 0x331A2F);

@@ -85,6 +85,8 @@ private:
 
     /// The model's "ot" and "ot1".
     Piece OtherObj, OtherObj1;
+    /// What the song brings to the stage besides its singers; it goes out with the lights.
+    Piece scenery;
     engine::Ref<DadFSM> dadfsm;
     int songId = 0;
     StageCues records{*this}, namedEvents{*this};
