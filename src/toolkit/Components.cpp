@@ -4,6 +4,7 @@
 #include "toolkit/ads/AdsPanel.h"
 #include "toolkit/ads/OurAdsManager.h"
 #include "toolkit/net/HttpSever.h"
+#include "toolkit/promo/AppIcon.h"
 
 namespace BrevantTools {
 
@@ -15,6 +16,9 @@ void RegisterComponents() {
     Register<AdsEvent>("AdsEvent");
     Register<OurAdsManager>("OurAdsManager");
     Register<AdsPanel>("AdsPanel");
+    Register<AppIcon>("AppIcon");
+    Register<AdItem>("AdItem");
+    Register<GifImage>("GifImage");
     Register<HttpSever>("HttpSever");
 }
 

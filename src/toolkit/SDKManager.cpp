@@ -5,6 +5,7 @@
 #include "toolkit/ads/AdController.h"
 #include "toolkit/ads/AdmobManager.h"
 #include "toolkit/ads/LumenAdManager.h"
+#include "toolkit/promo/PromoManager.h"
 
 namespace BrevantTools {
 
@@ -21,6 +22,7 @@ void SDKManager::InitSingletons() {
     AddSingleton<AdController>();
     AddSingleton<AdmobManager>();
     AddSingleton<LumenAdManager>();
+    AddSingleton<PromoManager>();
     OurGameAnalysis::Init("ZAV3D", false);
 }
 

@@ -7,6 +7,7 @@ from pathlib import Path
 
 import audio
 import chart_files
+import films
 import output
 import pictures
 import singers
@@ -60,6 +61,7 @@ def listed_songs(root):
 
 def cook_source(jobs, sources, cast):
     """Cooks one asset source, the built-in resources or an archive: {name: source} to {name: cooked file}."""
+    sources = films.cook(jobs, sources)
     for name, path in sources.items():
         if name.endswith(".json"):
             read_json(path)
@@ -78,7 +80,7 @@ def built_in_resources(jobs, root):
 
 
 def static_site(jobs, root):
-    return {f"site/{name}": path for name, path in files_under(root / "site").items()}
+    return {f"site/{name}": path for name, path in films.cook(jobs, files_under(root / "site")).items()}
 
 
 def archive(jobs, song, name, entries):

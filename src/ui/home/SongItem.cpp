@@ -12,6 +12,7 @@
 #include "engine/MainThread.h"
 #include "play/GamePlayController.h"
 #include "toolkit/ads/AdController.h"
+#include "toolkit/promo/AppIcon.h"
 #include "ui/UIManager.h"
 
 namespace ui {
@@ -43,6 +44,7 @@ void SongItem::Bind(Binder& bind) {
     bind.Field("flagObj", flagObj);
     bind.Field("btnObj", btnObj);
     bind.Field("promoObj", promoObj);
+    bind.Field("appIcon", appIcon);
     bind.Field("infoObj", infoObj);
     bind.Field("rateObj", rateObj);
     bind.Field("adButton", adButton);
@@ -82,6 +84,7 @@ void SongItem::updateItem(int position) {
     const int entry = position - promoIndex;
     songData = !isPromo && entry >= 0 && entry < count ? songDataList[entry] : nullptr;
     promoObj->SetActive(isPromo);
+    if (isPromo) appIcon->init(promoIndex - 1);
     infoObj->SetActive(songData != nullptr);
     if (songData) ShowSong();
 }

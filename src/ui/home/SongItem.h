@@ -3,6 +3,10 @@
 #include "engine/ui/Canvas.h"
 #include "ui/home/UIScroll.h"
 
+namespace BrevantTools {
+class AppIcon;
+}
+
 namespace ui {
 
 /// A row of the home screen's list or of the results' suggestions: one song, or a promotion tile.
@@ -41,6 +45,7 @@ private:
     engine::Ref<engine::Text> songNameTxt;
     engine::Ref<engine::Image> diffImg, peopleImg, songBgImg;
     engine::Ref<engine::Object> flagObj, btnObj, promoObj, infoObj, rateObj;
+    engine::Ref<BrevantTools::AppIcon> appIcon;
     engine::Ref<engine::Button> adButton;
     ScrollEntries songDataList;
     int diffValue = 0;
