@@ -16,18 +16,18 @@ namespace hud {
 
 class HealthBar;
 
+/// The counts of the play under way, or of the last one.
+struct Tally {
+    int Score_Sum = 0;
+    /// Perfect hits (every hit in 3D), Cool hits and misses.
+    int Sick_num = 0, Good_num = 0, Bad_num = 0;
+    int stars = 0;
+};
+
 /// What the HUDs of both modes share: the health pool, the counts, the stars, the revive and the end of the song.
 /// Only one play scene exists at a time, so they share their class-level state too.
 class SongHud : public engine::Component {
 public:
-    /// The counts of the play under way, or of the last one.
-    struct Tally {
-        int Score_Sum = 0;
-        /// Perfect hits (every hit in 3D), Cool hits and misses.
-        int Sick_num = 0, Good_num = 0, Bad_num = 0;
-        int stars = 0;
-    };
-
     static inline engine::PerRun<Tally> tally;
     static inline engine::PerRun<float> NowHp_Value;
     static inline engine::PerRun<int> Combo_num;

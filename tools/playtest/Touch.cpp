@@ -1,9 +1,9 @@
 // Finding controls and working them with the finger.
+#include "playtest/Touch.h"
+
 #include <algorithm>
-#include <random>
 
 #include "engine/scene/World.h"
-#include "engine/ui/Controls.h"
 #include "engine/ui/Input.h"
 #include "playtest/Areas.h"
 #include "playtest/Player.h"
@@ -16,15 +16,7 @@ namespace {
 
 constexpr double kPatience = 30;
 
-Vec2 Centre(const Component& control) { return Input::ScreenPoint(control.Self()); }
-
 bool IsOnScreen(Vec2 point) { return point == glm::clamp(point, Vec2(0), ScreenSize()); }
-
-bool CanReach(const Control& control) {
-    const auto* button = dynamic_cast<const Button*>(&control);
-    return (!button || button->interactable) && IsOnScreen(Centre(control)) &&
-           Input::HitTest(Centre(control)) == &control;
-}
 
 /// The point at these fractions of the rectangle, from its bottom left.
 Vec2 PointIn(const Object& object, Vec2 fraction) {
@@ -71,48 +63,15 @@ Control& Reach(Player& player, const std::string& action, std::optional<double> 
     throw Error("no finger could reach it in {} s", kPatience);
 }
 
-bool Quits(const Component* touched) {
-    const auto* button = dynamic_cast<const Button*>(touched);
-    return button &&
-           (button->onClick.name == "Exit" ||
-            (button->onClick.name == "onClose" && button->Self().Path().find("ProtocolPanel") != std::string::npos));
-}
-
-/// Does one random thing.
-void Meddle(Player& player, std::mt19937& random) {
-    const auto between = [&](double least, double most) { return std::uniform_real_distribution(least, most)(random); };
-    const auto anywhere = [&] { return Vec2{between(0, 1), between(0, 1)} * ScreenSize(); };
-    const auto drag = [&](Vec2 from, Vec2 to, double seconds) {
-        if (!Quits(Input::HitTest(from))) player.Drag(from, to, seconds);
-    };
-
-    // Taps on controls, mostly: blind ones would seldom get anywhere.
-    auto controls = World::Root().AllInChildren<Control>();
-    std::erase_if(controls, [](Control* control) { return !control->IsLive() || !CanReach(*control); });
-    const Vec2 point =
-        controls.empty() || between(0, 1) < 0.2 ? anywhere() : Centre(*controls[random() % controls.size()]);
-
-    const double choice = between(0, 100);
-    if (choice < 55) {
-        drag(point, point, 0);
-    } else if (choice < 67) {
-        drag(point, point, 0);
-        player.Wait(between(0, 0.15));
-        drag(point, point, 0);
-    } else if (choice < 87) {
-        const Vec2 to = anywhere();
-        drag(point, to, between(0.05, 0.5));
-    } else if (choice < 94) {
-        player.Run("back");
-    } else if (choice < 97) {
-        player.Run(fmt::format("background \n wait {} \n foreground", between(0, 3)));
-    } else {
-        player.Run(between(0, 1) < 0.3 ? "network off" : "network on");
-    }
-    player.Wait(between(0, 1) < 0.1 ? between(1, 8) : between(0, 0.7));
-}
-
 }  // namespace
+
+Vec2 Centre(const Component& control) { return Input::ScreenPoint(control.Self()); }
+
+bool CanReach(const Control& control) {
+    const auto* button = dynamic_cast<const Button*>(&control);
+    return (!button || button->interactable) && IsOnScreen(Centre(control)) &&
+           Input::HitTest(Centre(control)) == &control;
+}
 
 bool Player::Scroll(ScrollView& list, float pixels) {
     const int axis = list.horizontal ? 0 : 1;
@@ -159,16 +118,6 @@ void AddTouchWords(Player& player) {
             return Vec2(Number(Argument(words, at)), ScreenSize().y - Number(Argument(words, at + 1)));
         };
         player.Drag(point(0), point(2), Number(Argument(words, 4)));
-    });
-}
-
-void AddMonkey(Player& player) {
-    player.AddCommand("monkey", [&player](Words words) {
-        std::mt19937 random(RandomInt(0, 1 << 30));
-        const Reachability network = player.host.network;
-        const double end = player.host.Elapsed() + Number(Argument(words, 0));
-        for (player.Step(); player.host.Elapsed() < end;) Meddle(player, random);
-        player.host.network = network;
     });
 }
 

@@ -15,9 +15,6 @@ namespace ui {
 using namespace engine;
 using namespace core;
 
-namespace {
-
-/// The answer's "data"."url", if the answer is valid and that is a web address.
 std::optional<std::string> AssetAddressIn(const std::string& answer) {
     if (!BrevantTools::HttpSever::CheckDataCode(answer)) return {};
     const Json root = ParseJson("updateurl", answer);
@@ -27,8 +24,6 @@ std::optional<std::string> AssetAddressIn(const std::string& answer) {
     if (!url.starts_with("http://") && !url.starts_with("https://")) return {};
     return url;
 }
-
-}  // namespace
 
 void LoadScene::OnCreate() {
     Input::SetMultiTouch(false);

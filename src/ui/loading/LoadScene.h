@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/PerRun.h"
 #include "engine/scene/Component.h"
 
@@ -18,5 +21,8 @@ private:
     /// Asks the common server where the songs are. An answer that comes after the start scene is gone is lost.
     engine::Routine getDownloadUrl();
 };
+
+/// The answer's "data"."url", if the answer is valid and that is a web address.
+std::optional<std::string> AssetAddressIn(const std::string& answer);
 
 }  // namespace ui
