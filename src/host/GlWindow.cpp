@@ -12,8 +12,9 @@ GlWindow::GlWindow(const char* driver, const char* title, glm::ivec2 size) {
         return name == "offscreen" || name == "dummy" || name == "evdev";
     };
     const bool chosen = driver || SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    const bool hopeless = !chosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY");
-    if (hopeless || SDL_VideoInit(driver) != 0 || (!chosen && isUnseen(SDL_GetCurrentVideoDriver()))) {
+    // It would also try Wayland where there is none, whose library then complains of its own accord.
+    if (!chosen && !SDL_getenv("WAYLAND_DISPLAY")) driver = "x11";
+    if (SDL_VideoInit(driver) != 0 || (!chosen && isUnseen(SDL_GetCurrentVideoDriver()))) {
         Close();
         throw engine::Error("there is no display to open its window on");
     }

@@ -1,29 +1,17 @@
 #include "engine/store/Store.h"
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 
+#include "support/FullDisk.h"
 #include "support/Platform.h"
 
 using namespace engine;
 using host::TemporaryFolder;
 
 namespace {
-
-/// While it lives no file can be written to, as on a full disk.
-struct FullDisk {
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit none{0, before.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
-    rlimit before;
-};
 
 void Save(const std::filesystem::path& folder, const Store::Values& values) {
     Store store(folder);

@@ -77,6 +77,22 @@ TEST(Desktop, DrawsInARealWindowWhereARealClickPressesTheButton) {
     EXPECT_TRUE(clicked);
 }
 
+TEST(Desktop, RunsWithoutASoundDeviceOrADataFolderAndSaysSo) {
+    const VirtualDisplay display;
+    // The mixer's file writer, given no file, is a driver without a device.
+    const auto command = fmt::format("echo $$; ALSOFT_DRIVERS=wave XDG_DATA_HOME=/dev/null exec '{}' 2>&1",
+                                     (app::InstallFolder() / "bin/zav3d").string());
+    FILE* game = popen(command.c_str(), "r");
+    int pid = 0;
+    ASSERT_EQ(fscanf(game, "%d", &pid), 1);
+    std::string log;
+    for (char line[512]; fgets(line, sizeof line, game); log += line)
+        if (std::strstr(line, "GetNetDateTime")) kill(pid, SIGTERM);
+    EXPECT_EQ(pclose(game), 0) << log;
+    EXPECT_THAT(log, testing::HasSubstr("no sound device"));
+    EXPECT_THAT(log, testing::HasSubstr("progress will last for this run only"));
+}
+
 TEST(Desktop, SaysSoWhenThereIsNoDisplay) {
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(variable);
     const host::TemporaryFolder data;

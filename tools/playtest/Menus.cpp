@@ -67,6 +67,10 @@ Object& FindRow(Player& player, const std::string& id) {
 
 void AddMenuWords(Player& player) {
     player.AddCommand("song", [&player](Words words) { player.tapScope = FindRow(player, Argument(words, 0)); });
+    player.AddCommand("pack", [&player](Words words) {
+        const char* tab = player.Read("mode") == "3D" ? "onTypeBtn" : "on2DTypeBtn";
+        player.Run(fmt::format("tap onViewBtn 0 \n tap {} {}", tab, Argument(words, 0)));
+    });
     player.AddName("panels", [] {
         Value names = Value::array();
         for (const ui::UIBase* panel : ActivePanels()) names.push_back(ui::NameOf(panel->PanelType));

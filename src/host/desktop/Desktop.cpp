@@ -45,9 +45,11 @@ Desktop::Desktop(Application::Settings settings)
 }
 
 std::filesystem::path Desktop::DataFolder() {
-    const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath(nullptr, "zav3d"), SDL_free);
-    if (!folder) throw Error("there is no folder to keep your progress in ({})", SDL_GetError());
-    return folder.get();
+    // Not SDL's own function, which gives up when the folder cannot be made; the game can be played all the same.
+    const char *data = SDL_getenv("XDG_DATA_HOME"), *home = SDL_getenv("HOME");
+    if (data && *data) return std::filesystem::path(data) / "zav3d";
+    if (home) return std::filesystem::path(home) / ".local/share/zav3d";
+    throw Error("there is no home folder to keep your progress in");
 }
 
 void Desktop::Launch() {

@@ -109,8 +109,10 @@ bool DownloadFileMac::Download(const std::stop_token& stop) try {
     _curSize = size;
     return true;
 } catch (const std::exception& error) {
-    Log("{}: {}", _downUnit->name, error.what());
-    return Fail(std::string("Download Error ") + error.what());
+    const std::string message = std::string("Download Error ") + error.what();
+    // A full disk fails every attempt alike, many times a second.
+    if (message != _error) LogWarning("{}: {}", _downUnit->name, error.what());
+    return Fail(message);
 }
 
 void DownloadFileMac::FetchRest(const fs::path& temp, int position, const std::stop_token& stop) {
@@ -118,6 +120,10 @@ void DownloadFileMac::FetchRest(const fs::path& temp, int position, const std::s
     _curSize = position;
     fs::create_directories(temp.parent_path());
     std::ofstream file(temp, std::ios::binary | std::ios::app);
+    const auto checkFile = [&] {
+        if (!file) throw Error("{} cannot be written: {}", temp.string(), std::generic_category().message(errno));
+    };
+    checkFile();
     fs::resize_file(temp, position);
 
     const auto onAnswer = [&](const HttpAnswer& answer) {
@@ -131,7 +137,8 @@ void DownloadFileMac::FetchRest(const fs::path& temp, int position, const std::s
             fs::remove(temp);
             throw Error("the server sent more than {} bytes", size);
         }
-        if (!file.write(chunk.data(), std::ssize(chunk)).flush()) throw Error("{} cannot be written", temp.string());
+        file.write(chunk.data(), std::ssize(chunk)).flush();
+        checkFile();
         _curSize = position += int(chunk.size());
     };
     Fetch(Get(_downUnit->downUrl, position), {onAnswer, onChunk}, stop);
