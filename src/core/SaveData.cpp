@@ -164,7 +164,10 @@ const Json* Member(const Json& object, const char* name) {
 
 auto Importer(const Json& object) {
     return [&object](const char* name, auto& field) {
-        if (const Json* value = Member(object, name)) value->get_to(field);
+        const Json* value = Member(object, name);
+        if (!value) return;
+        if (value->is_number() && std::abs(value->get<double>()) > INT_MAX) throw Error("{} is out of range", name);
+        value->get_to(field);
     };
 }
 

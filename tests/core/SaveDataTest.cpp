@@ -134,6 +134,7 @@ TEST_F(Saved, AnUndecodableOldFileChangesNothing) {
     for (const std::string& content :
          {std::string(), std::string("not Base64!"), std::string("bm90IGd6aXA="), sound.substr(0, sound.size() - 8),
           ZipUtils::CompressString("[1]"), ZipUtils::CompressString(R"({"coin": "x"})"),
+          ZipUtils::CompressString(R"({"coin": 3e9})"),
           ZipUtils::CompressString(R"({"coin": 1})" + std::string(ZipUtils::kMostBytes, ' '))}) {
         WriteBytes(oldFile, content);
         EXPECT_EQ(Launch({{"coin", 70}}).coin, 70) << content.substr(0, 40);

@@ -54,6 +54,7 @@ TEST(DateHeader, IsReadInEachFormAndHeldInLocalTime) {
         {"1994-11-15 08:12:31", asWritten},
         {"Tue, 31 Nov 1994 08:12:31 GMT", std::nullopt},
         {"Tue, 15 Nov 1994 08:12:31 GMT or so", std::nullopt},
+        {"Tue, 15 Nov 1994 08:12:31 -x+0", std::nullopt},
         {"", std::nullopt},
     };
     for (const auto& [text, time] : cases) EXPECT_EQ(ParseDateHeader(text), time) << text;

@@ -32,7 +32,7 @@ constexpr const char* kFiles = R"({
     {"name": "bg", "position": [0, 1, 2], "scale": 2, "SpriteRenderer": {"size": [2, 2], "material": "tiles"},
      "BgMove": {"material": "tiles", "speed": 1, "obj": "../gf"}, "OnlineIcon": {"OtIcon": ["a", "b"], "BfIcon": ["a"]}},
     {"name": "Ball", "rotation": [10, 0, 0], "MeshRenderer": {"mesh": "ball", "material": "tiles"}, "Light": {},
-     "Trail": {"time": 0.3, "width": 1}, "AudioSource": {}, "BgMaskArray2D": {"bgmask": ["../gf"]},
+     "Trail": {"time": 0.3, "width": 1}, "AudioSource": {}, "BgMaskArray2D": {"bgmask": ["a", "a", "b", "b"]},
      "ParticleSystem": {"burst": 3, "rate": 9, "duration": 1, "loop": true, "prewarm": true, "max": 9, "drag": 1,
                         "lifetime": [1, 2], "speed": [1, 2], "stretch": 1, "colors": ["#FF0000"], "fadeIn": 0.1}},
     {"position": [0, 0, -9], "Camera": {"fieldOfView": 60, "near": 1, "far": 99, "layers": [0], "depth": 1,

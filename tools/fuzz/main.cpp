@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iomanip>
+#include <iostream>
 #include <sstream>
 
 #include "app/Game.h"
@@ -85,7 +86,11 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max
     return json.copy(reinterpret_cast<char*>(data), maxSize);
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) try {
     target->run({data, data + size});
     return 0;
+} catch (const std::exception& error) {
+    // Standard error may be closed, to keep the game's log out of the way.
+    std::cout << error.what() << std::endl;
+    std::abort();
 }

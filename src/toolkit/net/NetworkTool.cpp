@@ -36,6 +36,8 @@ std::optional<LocalTime> ParseDateHeader(std::string text) {
     std::optional<UtcTime> instant;
     std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::toupper(letter); });
     if (text.find("+0") != text.npos) {
+        // No such header has a minus, and the library's reading of one without digits is undefined.
+        if (text.find('-') != text.npos) return {};
         for (size_t at; (at = text.find("GMT")) != text.npos;) text.erase(at, 3);
         instant = Parse(text, {"%a, %d %b %Y %T %Ez", "%a, %d %b %Y %T %z"});
     } else if (text.find("GMT") != text.npos) {

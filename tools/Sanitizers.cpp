@@ -1,0 +1,10 @@
+// Linked into every program that is built with the address sanitizer.
+
+extern "C" {
+
+/// The graphics driver stays loaded, or what its globals hold would count as leaked once they are gone.
+int dlclose(void*) { return 0; }
+
+/// libsndfile does not free the Vorbis decoder's records when it refuses a file for its headers.
+const char* __lsan_default_suppressions() { return "leak:libvorbis.so\n"; }
+}
