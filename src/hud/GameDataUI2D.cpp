@@ -1,6 +1,5 @@
 #include "hud/GameDataUI2D.h"
 
-#include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/GameConfig.h"
 #include "core/GameManager.h"
@@ -222,10 +221,7 @@ int GameDataUI2D::Coins() const {
 
 void GameDataUI2D::OnResult() { Stars(tally->stars); }
 
-void GameDataUI2D::Stars(int count) {
-    KeepBestStars(CurSong(), false, count);
-    DataManager::SaveGameDataToJson();
-}
+void GameDataUI2D::Stars(int count) { SaveBestStars(false, count); }
 
 void GameDataUI2D::PlayVideo(std::shared_ptr<VideoClip> clip) {
     if (!clip) return;

@@ -32,7 +32,7 @@ namespace {
 
 /// By level.
 constexpr const char* kCaptions[] = {"home_ui_txt_easy", "home_ui_txt_normal", "home_ui_txt_hard"};
-constexpr const char* kNextLevels[] = {"Normal", "Hard"};
+constexpr const char* kLevelNames[] = {"Easy", "Normal", "Hard"};
 /// By the count of stars, from one.
 constexpr const char* kStarSounds[] = {MusicName::start1, MusicName::start2, MusicName::start3};
 
@@ -48,6 +48,13 @@ constexpr float kAdButtonRest = 2;
 
 std::chrono::day DayOfMonth(LocalTime time) {
     return std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(time)).day();
+}
+
+/// The level of a retry, if it is to be a harder one.
+std::optional<int> HarderLevel() {
+    const auto level = LevelOf(CurSong());
+    if (!GameDataUI::NormalEnd || !level || *level + 1 == std::ssize(kLevelNames)) return {};
+    return *level + 1;
 }
 
 /// The player has had this screen's ad.
@@ -127,9 +134,8 @@ void GameOverPanelUI::ShowText(const SongResult& result) {
     game.CurCoin = static_cast<int>(std::nearbyint(result.Gold_num * (1 + SkinBonus(SkinData::kMoreCoins))));
     game.Score = result.Score_num;
     save.coin += game.CurCoin;
-    // With the coins, before any ad: the player may never come back from one.
-    KeepBestStars(CurSong(), true, result.stars);
-    DataManager::SaveGameDataToJson();
+    // Saved with the coins, before any ad: the player may never come back from one.
+    Stars(result.stars);
     PlaySound(MusicName::coins);
 
     Song_txt->text = result.Songname;
@@ -181,12 +187,17 @@ void GameOverPanelUI::InitStar(int stars) {
     if (stars > 0) After(this, 0.5, [&starAnimator, stars] { starAnimator.Play(fmt::format("over{}", stars)); });
 }
 
+void GameOverPanelUI::Stars(int count) { SaveBestStars(true, count); }
+
 void GameOverPanelUI::NextDiffShow() {
-    const auto level = LevelOf(CurSong());
-    const bool harder = GameDataUI::NormalEnd && level && *level < std::ssize(kNextLevels);
-    Again_Tex->SetActive(!GameDataUI::NormalEnd || (level && !harder));
-    Again_txt->Self().SetActive(harder);
-    if (harder) Again_txt->text = kNextLevels[*level];
+    const auto harder = HarderLevel();
+    Again_Tex->SetActive(!GameDataUI::NormalEnd || (LevelOf(CurSong()) && !harder));
+    Again_txt->Self().SetActive(harder.has_value());
+    if (harder) Again_txt->text = kLevelNames[*harder];
+}
+
+void GameOverPanelUI::NextDiffBtn() {
+    if (const auto harder = HarderLevel()) SaveData::Instance().songDiff[CurSong().SongID].DiffValu = *harder;
 }
 
 void GameOverPanelUI::LayOut(bool win) {
@@ -323,8 +334,7 @@ void GameOverPanelUI::PlayNextSong() {
 }
 
 void GameOverPanelUI::AgainGameBtn() {
-    if (const auto level = LevelOf(CurSong()); GameDataUI::NormalEnd && level && *level < std::ssize(kNextLevels))
-        SaveData::Instance().songDiff[CurSong().SongID].DiffValu = *level + 1;
+    NextDiffBtn();
     OnClikPlay();
 }
 

@@ -34,7 +34,10 @@ protected:
 private:
     void initGameOver();
     void InitStar(int stars);
+    /// Saves the count if it is the best yet for the current song and difficulty.
+    static void Stars(int count);
     void NextDiffShow();
+    static void NextDiffBtn();
     void LayOut(bool win);
     void initSongList();
     void Settle();

@@ -94,7 +94,7 @@ Routine PausePanel::Quit() {
     Release();
     ui::UIManager::Instance().HidePanel(PanelType, true);
     PlaySound(MusicName::popOut);
-    SongHud::Current()->OverGameBtn();
+    if (SongHud* hud = SongHud::Current()) hud->OverGameBtn();
 }
 
 }  // namespace hud

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/DataManager.h"
+#include "core/GameManager.h"
 
 namespace hud {
 
@@ -32,12 +33,13 @@ float SkinBonus(int effectType) {
     return row < skins.size() && skins[row].extraEffectType == effectType ? skins[row].extraEffectValue : 0;
 }
 
-void KeepBestStars(const SongData& song, bool is3DMode, int stars) {
+void SaveBestStars(bool is3DMode, int stars) {
     SaveData& save = SaveData::Instance();
-    const int level = save.songDiff[song.SongID].DiffValu;
-    if (level < 0 || level >= kLevels) return;
-    int& best = save.songInfo[song.SongID].Stars(is3DMode, level);
-    best = std::max(best, stars);
+    if (const int level = save.songDiff[CurSong().SongID].DiffValu; level >= 0 && level < kLevels) {
+        int& best = save.songInfo[CurSong().SongID].Stars(is3DMode, level);
+        best = std::max(best, stars);
+    }
+    DataManager::SaveGameDataToJson();
 }
 
 int CoinMultiplier(float pointerX) {

@@ -14,8 +14,8 @@ std::optional<int> LevelOf(const core::SongData& song);
 /// The bonus of the skin in use if it is of that kind (`SkinData::Effect`), else 0.
 float SkinBonus(int effectType);
 
-/// Keeps the better of the saved stars and these, for the song's chosen difficulty. It does not save.
-void KeepBestStars(const core::SongData& song, bool is3DMode, int stars);
+/// Keeps the better of the saved stars and these for the current song and its chosen difficulty, and saves.
+void SaveBestStars(bool is3DMode, int stars);
 
 /// What the coins are multiplied by with the results' pointer at this place.
 int CoinMultiplier(float pointerX);

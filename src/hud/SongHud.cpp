@@ -164,7 +164,12 @@ void SongHud::OverGameBtn() {
 
 void SongHud::OverGame() {
     GameEnd = true;
-    After(this, GameConfig::OverTime, [this] { ShowGameOverPanel(); });
+    StartRoutine(WaitOverTime());
+}
+
+Routine SongHud::WaitOverTime() {
+    co_await Seconds(GameConfig::OverTime);
+    ShowGameOverPanel();
 }
 
 void SongHud::ShowGameOverPanel() {

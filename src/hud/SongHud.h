@@ -89,6 +89,7 @@ protected:
 
 private:
     void OnToGame(const core::SongData& song);
+    engine::Routine WaitOverTime();
 
     static inline engine::PerRun<engine::Ref<SongHud>> current;
 

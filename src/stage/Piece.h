@@ -48,7 +48,7 @@ public:
 
     // Over so many seconds.
     Motion ColorTo(engine::Color color, float seconds, int times = 1) const;
-    /// With `times` above 1 it goes back and forth.
+    /// With `times` above 1 it goes back and forth, and each way counts.
     Motion Fade(float alpha, float seconds, int times = 1) const;
     Motion MoveToWorldX(float x, float seconds) const;
     Motion MoveToLocalX(float x, float seconds) const;

@@ -5,9 +5,9 @@
 
 namespace stage {
 
-void StageCues::AddNamedEvents(const core::SongData& song, int leastId, const std::function<void(const core::SongData&)>& run) {
+void StageCues::AddNamedEvents(const core::SongData& song, bool fromArchive, const std::function<void(const core::SongData&)>& run) {
     using play::JsonSong;
-    if (!JsonSong::CheckEvent(leastId) && !JsonSong::NeedJsonEventSong(song) && song.Id() < 1172) return;
+    if (!fromArchive && !JsonSong::NeedJsonEventSong(song) && song.Id() < 1172) return;
     for (const core::SongData& event : JsonSong::instance->EventsOf(song)) Add(event.startTime, [run, &event] { run(event); });
 }
 

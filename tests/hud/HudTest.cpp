@@ -119,6 +119,17 @@ TEST_F(Hud, StarsFollowTheTrackAndTheRecordComesOnce) {
     }
 }
 
+TEST_F(Hud, ARestartDuringTheWaitForTheRecordCallsItOff) {
+    for (const bool restart : {true, false}) {
+        Play(true);
+        SongHud::Current()->OverGame();
+        host.Wait(1.9);
+        if (restart) Post(AgainGame);
+        host.Wait(0.2);
+        EXPECT_EQ(results.empty(), restart);
+    }
+}
+
 TEST_F(Hud, GivingUpADuelSavesItsStarsUnlessThereAreBetter) {
     for (const double share : {0.7, 0.4}) {
         Play(false);

@@ -179,7 +179,7 @@ std::vector<Case> NamedEventCases() {
         {"charles", "", "", 1.3, "ot x -1.5"},
         {"Ellie Drop", "", "", 0, "ot1 plays Enter"},
         {"Ellie Boom", "", "", 0, "Mask1 plays Enter"},
-        {"Armed End", "", "", 2.3, "bf height 0"},
+        {"Armed End", "", "", 3.5, "bf height 0"},
         {"Identity Crisis line", "", "", 0, "text1 shown"},
         {"Identity Crisis Events", "1", "", 0, "text1 hidden"},
         {"tuesdayblast", "", "", 0, posted(Camera_Deep, 15.0f)},

@@ -60,7 +60,7 @@ void Duel::Tap(double ms, int lane) {
     game.Step();
 }
 
-void Duel::DieAndRevive() {
+void Duel::DieAndRevive(playtest::Player& game) {
     hud::GameDataUI2D::NowHp_Value = 0;
     game.Run("until panels has REVIVE within 1 \n tap onReviveBtn \n until health > 0 within 60");
 }

@@ -39,7 +39,8 @@ public:
     void Press(double ms, int lane = 0);
     void Tap(double ms, int lane = 0);
     /// Loses all health, and plays on after a revive.
-    void DieAndRevive();
+    static void DieAndRevive(playtest::Player& game);
+    void DieAndRevive() { DieAndRevive(game); }
 
     /// The arrow in play for the note of that time, or null.
     static play::NoteObj2D* Arrow(float ms);

@@ -11,12 +11,10 @@
 #include "engine/scene/Prefab.h"
 #include "engine/store/Store.h"
 #include "hud/GameDataUI2D.h"
-#include "hud/RevivePanel.h"
-#include "play/chart/JsonSong.h"
-#include "play/duel/BigBox2D.h"
 #include "stage/CameraSetting.h"
 #include "stage/IsAnyOf.h"
 #include "stage/TwoOpponents.h"
+#include "stage/duel/PlayController.h"
 #include "stage/singers/DadFSM.h"
 #include "stage/singers/PlayerFSM.h"
 
@@ -60,7 +58,8 @@ void BGManager2D::OnCreate() {
     SceneBus::AddListener(GameSceneEvent::Revive, this, &BGManager2D::Interrupt);
     SceneBus::AddListener(GameSceneEvent::AgainGame, this, &BGManager2D::Interrupt);
     SceneBus::AddListener(GameSceneEvent::ReviveSuccess, this, [this] {
-        HasLookSwap(songData.Id()) ? delyTimeRevieve() : ChangeOhterColltorRevive();
+        if (HasLookSwap(songData.Id())) delyTimeRevieve();
+        if (HasRecords(songData.Id())) ChangeOhterColltorRevive();
         RunEventRevive();
     });
     SceneBus::AddListener(GameSceneEvent::SoundStart, this, &BGManager2D::RunEvent);
@@ -79,8 +78,6 @@ void BGManager2D::Interrupt() {
     loop.Kill();
     Self().Need<SpriteRenderer>("Mask").color.a = 0;
     StartRedLight = true;
-    // The wait that would have cleared it is gone, and the dark would never lift.
-    ShowTime = false;
 }
 
 void BGManager2D::Build(const SongData& song) {
@@ -187,13 +184,11 @@ void BGManager2D::ChangeBg2Camera() {
 void BGManager2D::AwakeEvents() {
     if (HasLookSwap(songData.Id())) delyTime();
     if (HasRecords(songData.Id())) ChangeOhterColltor();
-    namedEvents.AddNamedEvents(songData, play::JsonSong::kLeastEventSong2D, [this](const SongData& event) {
+    namedEvents.AddNamedEvents(songData, PlayController::CheckEvent(), [this](const SongData& event) {
         StoryEvents(event.assetsName, event.thingname, event.targetname);
     });
     if (Assets* music = DataManager::MusicArchive(songData)) blast = music->Find<AudioClip>("soundTuesday.ogg");
 }
-
-void BGManager2D::ChangeOhterColltorRevive() { records.Rearm(SoundManager::MusicMs()); }
 
 void BGManager2D::RunEvent() { namedEvents.Arm(); }
 
@@ -240,61 +235,6 @@ std::vector<Vec3> BGManager2D::CreateEllipsePath(float semiMajorAxis, float semi
 void BGManager2D::SetSingerSpeed(float speed) {
     for (const Piece& singer : {SelfObj, GfObj, OtherObj})
         if (auto* animator = singer.Get<Animator>()) animator->speed = speed;
-}
-
-void BGManager2D::OnLateUpdate() {
-    if (!GameManager::IsPlay || !play::BigBox2D::ISMOVE || !ParentObj) return;
-    const int id = songData.Id();
-    if (songData.SongScene == "scene8") SinkOpponent();
-    if (id == 1039 && !ShowTime) DarkenWindows();
-    if (!StartRedLight || hud::RevivePanel::IsRevive) return;
-    if (id >= 1029 && id <= 1032) FlashRedLight();
-    if (id == 1034) PulseBall();
-}
-
-void BGManager2D::SinkOpponent() {
-    const float share = GameDataUI2D::otherValue;
-    if (share < 0.5f || share == nowvalue || !OtherObj) return;
-    nowvalue = share;
-    KillTweens(*OtherObj.Get());
-    tween::Move(*OtherObj.Get(), tween::Y, (share - 0.5f) * -4.5f, 1);
-}
-
-void BGManager2D::DarkenWindows() {
-    const Ref<SpriteRenderer> dark = ParentObj["BlackLayer"].Get<SpriteRenderer>();
-    const double ms = SoundManager::MusicMs();
-    const auto within = [ms](double from, double to) { return from < ms && ms < to; };
-    const bool closing = within(26000, 28000), opening = within(34000, 34500), show = within(88000, 97000);
-    if (!dark || !(closing || opening || show)) return;
-
-    ShowTime = true;
-    const Tween turn = tween::ColorTo(*dark, opening ? kClear : kBlack, 0.5f);
-    if (!show) {
-        turn.OnComplete([this] { After(this, 4, [this] { ShowTime = false; }); });
-        return;
-    }
-    tween::Sequence(*this).Append(turn).AppendWait(1).Append(tween::ColorTo(*dark, kClear, 0.5f)).OnComplete([this] {
-        SceneBus::PostNotification(GameSceneEvent::Note_Belong_Other, this);
-        Dad_Anmition::Other_AnmiType = kOpponentShow;
-    });
-}
-
-void BGManager2D::FlashRedLight() {
-    const auto& clip = SoundManager::instance->BgmAudio->Clip();
-    if (!clip || SoundManager::MusicMs() <= clip->Length() * 1000 / 2) return;
-    StartRedLight = false;
-    SpriteRenderer& light = Self().Need<SpriteRenderer>("Mask");
-    loop = tween::Sequence(light)
-               .Append(tween::Fade(light, 0.3f, 0.3f))
-               .Append(tween::Fade(light, 0, 0.1f))
-               .Delay(2)
-               .Loops(kForever);
-}
-
-void BGManager2D::PulseBall() {
-    if (!Ball) return;
-    StartRedLight = false;
-    loop = tween::Scale(*Ball.Get(), 0.43f, 0.05f).Delay(0.3f).Loops(kForever, Loop::Yoyo);
 }
 
 }  // namespace stage

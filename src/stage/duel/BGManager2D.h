@@ -80,7 +80,7 @@ private:
     void ChangeOhterColltor();
     void ChangeOhterColltorRevive();
     void delyTime();
-    void delyTimeRevieve() { ChangeOhterColltorRevive(); }
+    void delyTimeRevieve();
     void RunEvent();
     void RunEventRevive();
 
@@ -111,6 +111,7 @@ private:
     void Awakeevent() const { vignette.ColorTo(engine::kBlack, 0.3f); }
     void SwapLooks(const Look& other, const Look& self, engine::Color mask, float tinySkinScale);
 
+    // The effects of single songs.
     void SinkOpponent();
     void DarkenWindows();
     void FlashRedLight();

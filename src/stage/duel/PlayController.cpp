@@ -81,6 +81,8 @@ void PlayController::RestIntime() {
 
 milliseconds PlayController::GameTime() { return TimeDis = floor<days>(FirstGameNetTime) + days(1) - FirstGameNetTime; }
 
+bool PlayController::checkNet() { return play::GamePlayController::checkNet(); }
+
 bool PlayController::CheckTalk() {
     const Assets* music = DataManager::MusicArchive(CurSong());
     return CurSong().SongID != kTutorialSongId && music && music->HasText("dialogue");

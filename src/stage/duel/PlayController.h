@@ -48,7 +48,7 @@ public:
     static bool CheckRankUI() { return false; }
     static bool StoryModel() { return false; }
     static bool CheckVideo() { return false; }
-    static bool checkNet() { return engine::App().host.Network() == engine::Reachability::None; }
+    static bool checkNet();
     static void SkinattSum() {}
 
     int Other_sick = 0, Other_good = 0, Other_bad = 0;

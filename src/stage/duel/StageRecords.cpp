@@ -2,6 +2,7 @@
 #include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "core/SaveData.h"
+#include "core/SoundManager.h"
 #include "hud/GameDataUI2D.h"
 #include "play/chart/JsonSong.h"
 #include "stage/IsAnyOf.h"
@@ -49,11 +50,14 @@ void BGManager2D::ChangeOhterColltor() {
     for (const SongData& record : play::JsonSong::instance->EventsOf(songData)) {
         const double lead = LeadAfterRevive(songData, record);
         records.Add(record.startTime, [this, &record] { RunRecord(record); }, lead);
+        // The end is a cue of its own, so that a revive inside the blackout still lifts it.
         if (record.eventtype == kOverlay && songData.SongScene == "scene38")
             records.Add(record.endTime, [this] { ChangeBgReturnMaskEvent(); }, lead);
     }
     records.Arm();
 }
+
+void BGManager2D::ChangeOhterColltorRevive() { records.Rearm(SoundManager::MusicMs()); }
 
 void BGManager2D::RunRecord(const SongData& record) {
     switch (record.eventtype) {
@@ -85,8 +89,9 @@ void BGManager2D::ChangeStartEvent(std::string_view player2) {
     }
     Mask.Fade(0.5f, 0.3f).ThenFade(0, 0.1f);
     DressOpponent(player2);
-    if (!IsAnyOf(id, {1074, 1075, 1079}))
-        GameDataUI2D::SpecialChangeHead(id == 1083 ? "boxy-boo" : id == 1084 ? "boxyboo2" : id == 1066 ? "blue2" : player2, true);
+    const std::string_view icon = id == 1083 ? "boxy-boo" : id == 1084 ? "boxyboo2" : player2;
+    if (!IsAnyOf(id, {1074, 1075, 1079})) GameDataUI2D::SpecialChangeHead(icon, true);
+    if (id == 1066) GameDataUI2D::SpecialChangeHead("blue2", true);
     if (id == 1076) OtherPostion();
 }
 
@@ -99,7 +104,10 @@ void BGManager2D::OtherPostion() {
 
 void BGManager2D::ChangeBfcontro(std::string_view bfname) {
     if (bfname.empty()) return;
-    bfname == "nobf" ? Remove(SelfObj) : DressPlayer(bfname);
+    if (bfname == "nobf")
+        Remove(SelfObj);
+    else
+        DressPlayer(bfname);
     if (songData.Id() == 1075) GameDataUI2D::SpecialChangeSelfHead(bfname);
 }
 
@@ -160,6 +168,8 @@ void BGManager2D::delyTime() {
     }
     records.Arm();
 }
+
+void BGManager2D::delyTimeRevieve() { records.Rearm(SoundManager::MusicMs()); }
 
 void BGManager2D::SwapLooks(const Look& other, const Look& self, Color mask, float tinySkinScale) {
     if (!afterOther.controller || !afterSelf.controller) return;

@@ -366,7 +366,7 @@ constexpr Event kEvents[] = {
     }},
     {"Armed End", [](Stage& s, Value, Value) {
         const auto vanish = [](Piece singer, float width) {
-            singer.Fade(0.5f, 0.3f, 4).Then([=] { singer.Fade(0, 1); singer.ScaleTo(X, width, 1); singer.ScaleTo(Y, 0, 1); });
+            singer.Fade(0.5f, 0.3f, 2 * 4).Then([=] { singer.Fade(0, 1); singer.ScaleTo(X, width, 1); singer.ScaleTo(Y, 0, 1); });
         };
         vanish(s.GfObj, 1.5f);
         vanish(s.SelfObj, 1.2f);

@@ -189,7 +189,7 @@ void BlackMask::Dress(std::string_view look) {
 // The named events.
 
 void BlackMask::RunEvent() {
-    namedEvents.AddNamedEvents(CurSong(), JsonSong::kLeastEventSong3D, [this](const SongData& event) {
+    namedEvents.AddNamedEvents(CurSong(), JsonSong::CheckEvent(), [this](const SongData& event) {
         StoryEvents(event.assetsName, event.thingname, event.targetname);
     });
     namedEvents.Arm();

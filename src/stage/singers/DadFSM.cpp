@@ -14,26 +14,33 @@ using namespace engine;
 
 namespace {
 
-constexpr Isstate kOpponentStates[] = {
-    {"Other_Idle", 0, 0},
-    {"Other_Up", 0, 0},
-    {"Other_Down", 0, 0},
-    {"Other_Left", 0, 0},
-    {"Other_Right", 0, 0},
-    {"Other_Start", 0, 0},
-    {"mudaaa", 0, 0},
-    // No request code leads to these.
-    {"BF_NOTE_Up_Miss", 1 << play::Up, 0},
-    {"BF_NOTE_Down_Miss", 1 << play::Down, 0},
-    {"BF_NOTE_Left_Miss", 1 << play::Left, 0},
-    {"BF_NOTE_Right_Miss", 1 << play::Right, 0},
-};
+constexpr Isstate Dad_Note_idle_Dance{"Other_Idle"};
+constexpr Isstate Dad_Note_Up_State{"Other_Up"};
+constexpr Isstate Dad_Note_Down_State{"Other_Down"};
+constexpr Isstate Dad_Note_Left_State{"Other_Left"};
+constexpr Isstate Dad_Note_Right_State{"Other_Right"};
+constexpr Isstate Dad_Note_Start{"Other_Start"};
+constexpr Isstate Dad_Note_Show{"mudaaa"};
+/// The second opponent has no pose for it.
+constexpr Isstate Dad_Note_Show1{};
+// No request code leads to these.
+constexpr Isstate Dad_Note_Up_Miss{"BF_NOTE_Up_Miss", 1 << play::Up};
+constexpr Isstate Dad_Note_Down_Miss{"BF_NOTE_Down_Miss", 1 << play::Down};
+constexpr Isstate Dad_Note_Left_Miss{"BF_NOTE_Left_Miss", 1 << play::Left};
+constexpr Isstate Dad_Note_Right_Miss{"BF_NOTE_Right_Miss", 1 << play::Right};
+
+/// By `DadStateType`.
+constexpr Isstate kOpponentStates[] = {Dad_Note_idle_Dance, Dad_Note_Up_State, Dad_Note_Down_State, Dad_Note_Left_State,
+    Dad_Note_Right_State, Dad_Note_Start, Dad_Note_Show, Dad_Note_Up_Miss, Dad_Note_Down_Miss, Dad_Note_Left_Miss,
+    Dad_Note_Right_Miss};
 
 bool WantsAlternatePose() { return SaveData::Instance().Is3DMode ? play::NoteObj::Is_Alt : play::NoteObj2D::Is_Alt; }
 
 }  // namespace
 
-OpponentSinger::OpponentSinger() : Singer(kOpponentStates) {}
+OpponentSinger::OpponentSinger() : Singer(kOpponentStates) {
+    for (Isstate& state : States) state.Layer = 0;
+}
 
 void OpponentSinger::Follow(int code) {
     switch (code) {
@@ -93,7 +100,7 @@ void DadFSM::OnUpdate() {
     if (CurSong().SongID != "1192") PaceIdleDance();
 }
 
-DadFSM1::DadFSM1() { States[Other_Show].animation = {}; }
+DadFSM1::DadFSM1() { States[Other_Show] = Dad_Note_Show1; }
 
 void DadFSM1::OnStay() {
     // Its start and show states are both final.

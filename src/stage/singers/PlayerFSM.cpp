@@ -1,10 +1,7 @@
 #include "stage/singers/PlayerFSM.h"
 
-#include <algorithm>
-
 #include "core/EventManager.h"
 #include "engine/scene/Binder.h"
-#include "engine/time/Time.h"
 #include "play/duel/GamePlayController2D.h"
 #include "play/duel/LaneNotices.h"
 #include "play/duel/NoteObj2D.h"
@@ -18,19 +15,21 @@ using play::NoteObj2D;
 
 namespace {
 
-constexpr Isstate kPlayerStates[] = {
-    {"BF_NOTE_Idle"},
-    {"BF_NOTE_Up"},
-    {"BF_NOTE_Down"},
-    {"BF_NOTE_Left"},
-    {"BF_NOTE_Right"},
-    {"BF_dies"},
-    {"BF_NOTE_Up_Miss", 1 << play::Up},
-    {"BF_NOTE_Right_Miss", 1 << play::Right},
-    {"BF_NOTE_Left_Miss", 1 << play::Left},
-    {"BF_NOTE_Down_Miss", 1 << play::Down},
-    {"BF_NOTE_Miss", 0b1111},
-};
+constexpr Isstate Note_idle_Dance{"BF_NOTE_Idle"};
+constexpr Isstate Note_Up_State{"BF_NOTE_Up"};
+constexpr Isstate Note_Down_State{"BF_NOTE_Down"};
+constexpr Isstate Note_Left_State{"BF_NOTE_Left"};
+constexpr Isstate Note_Right_State{"BF_NOTE_Right"};
+constexpr Isstate Note_Died_State{"BF_dies"};
+constexpr Isstate BF_NOTE_Up_Miss{"BF_NOTE_Up_Miss", 1 << play::Up};
+constexpr Isstate BF_NOTE_Right_Miss{"BF_NOTE_Right_Miss", 1 << play::Right};
+constexpr Isstate BF_NOTE_Left_Miss{"BF_NOTE_Left_Miss", 1 << play::Left};
+constexpr Isstate BF_NOTE_Down_Miss{"BF_NOTE_Down_Miss", 1 << play::Down};
+constexpr Isstate BF_NOTE_Miss{"BF_NOTE_Miss", 0b1111};
+
+/// By `BFStateType`.
+constexpr Isstate kPlayerStates[] = {Note_idle_Dance, Note_Up_State, Note_Down_State, Note_Left_State, Note_Right_State,
+    Note_Died_State, BF_NOTE_Up_Miss, BF_NOTE_Right_Miss, BF_NOTE_Left_Miss, BF_NOTE_Down_Miss, BF_NOTE_Miss};
 
 }  // namespace
 
@@ -41,13 +40,13 @@ void PlayerSinger::Bind(Binder& bind) { bind.Field("SelfContro", SelfContro); }
 void PlayerSinger::OnCreate() {
     Singer::OnCreate();
     for (int lane = 0; lane < play::kLaneCount; ++lane) {
-        SceneBus::AddListener(play::kLanePressed[lane], this, [this, lane] { lanes[lane].sung = true; });
+        SceneBus::AddListener(play::kLanePressed[lane], this, [this, lane] { LaneFlag(lane) = true; });
         SceneBus::AddListener(play::kLaneReleased[lane], this, [this, lane] { WaitSomeTime(lane); });
     }
 }
 
 void PlayerSinger::OnEnable() {
-    lanes = {};
+    Left_btn = Down_btn = Up_btn = Right_btn = false;
     if (!SelfContro.empty()) IndexByName(SelfContro, SuffixLength(), SelfController);
 }
 
@@ -61,11 +60,7 @@ void PlayerSinger::OnFirstFrame() {
 void PlayerSinger::OnUpdate() {
     Singer::OnUpdate();
     PaceIdleDance();
-    for (Lane& lane : lanes)
-        if (lane.releaseTime && Time::Now() >= *lane.releaseTime) lane = {};
 }
-
-void PlayerSinger::WaitSomeTime(int lane) { lanes[lane].releaseTime = Time::Now() + 0.001; }
 
 void PlayerSinger::ReactToMisses() {
     if (NoteObj2D::IsMiss_Down) TransitionState(Note_Down_Miss);
@@ -75,7 +70,7 @@ void PlayerSinger::ReactToMisses() {
 }
 
 void PlayerSinger::Sing(int code) {
-    if (std::ranges::none_of(lanes, &Lane::sung)) return;
+    if (!Left_btn && !Down_btn && !Up_btn && !Right_btn) return;
     if (code == kPlayerIdle) TransitionState(idle_Dance);
     SingLane(code);
 }

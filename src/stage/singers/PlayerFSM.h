@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-#include <optional>
-
 #include "engine/PerRun.h"
 #include "stage/singers/Singer.h"
 
@@ -27,8 +24,6 @@ public:
 
     void Bind(engine::Binder& bind) override;
 
-    /// Lowers a lane's flag once game time has moved on, so that a tap is seen although it is over at once.
-    void WaitSomeTime(int lane);
     void ReactToMisses();
     /// Follows the code while a note is being played.
     void Sing(int code);
@@ -45,14 +40,6 @@ protected:
     void OnFirstFrame() override;
     void OnUpdate() override;
     virtual size_t SuffixLength() const = 0;
-
-private:
-    struct Lane {
-        /// One of its notes is being played.
-        bool sung = false;
-        std::optional<double> releaseTime;
-    };
-    std::array<Lane, 4> lanes;
 };
 
 class PlayerFSM;

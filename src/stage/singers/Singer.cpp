@@ -41,7 +41,16 @@ void Singer::OnFirstFrame() {
     cliplenth = parameter.animator->StateLength();
 }
 
-void Singer::OnUpdate() { OnStay(); }
+void Singer::OnUpdate() {
+    OnStay();
+    for (int lane = 0; lane < play::kLaneCount; ++lane) {
+        if (!releaseTimes[lane] || Time::Now() < *releaseTimes[lane]) continue;
+        releaseTimes[lane].reset();
+        LaneFlag(lane) = false;
+    }
+}
+
+void Singer::WaitSomeTime(int lane) { releaseTimes.at(lane) = Time::Now() + 0.001; }
 
 void Singer::SingLane(int code) {
     constexpr int kStateOfLane[] = {3, 2, 1, 4};

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -45,11 +47,16 @@ public:
     /// The same without entering.
     void TransitionExitTimeState(int state);
 
+    /// Lowers a lane's flag once game time has moved on, so that a tap is seen although it is over at once.
+    void WaitSomeTime(int lane);
+
     static bool IsStage(std::string_view key);
 
     Parameter parameter;
     /// A value of the machine's state enumeration; -1 before the first frame.
     int currentState = -1;
+    /// A note of that lane is being played. Only the player's side raises them.
+    bool Left_btn = false, Down_btn = false, Up_btn = false, Right_btn = false;
 
 protected:
     explicit Singer(std::span<const Isstate> states) : States(states.begin(), states.end()) {}
@@ -60,6 +67,7 @@ protected:
     /// The current state's step in each frame.
     virtual void OnStay() = 0;
 
+    bool& LaneFlag(int lane) { return *std::array{&Left_btn, &Down_btn, &Up_btn, &Right_btn}.at(lane); }
     /// Enters the singing state of a request code from 0 to 3; any other changes nothing.
     void SingLane(int code);
     /// On the newer 2D songs, stretches the idle dance to one bar and starts it on a bar line.
@@ -76,6 +84,8 @@ protected:
     std::vector<Isstate> States;
 
 private:
+    /// By lane: the game time at which its flag is to fall.
+    std::array<std::optional<double>, 4> releaseTimes;
     /// Seconds into the idle cycle, and of the idle clip.
     float time = 0, cliplenth = 0;
     /// The idle cycle has been put on a bar line.

@@ -178,6 +178,16 @@ TEST(Duel, ADodgePromptKillsUnlessItIsTappedInTime) {
     }
 }
 
+TEST(Duel, ADeathTakesTheDodgePromptWithIt) {
+    Duel duel({Yours(60000)});
+    Instantiate("Prefab/Duel/Dodge", &Duel::Stage()).SetActive(true);
+    int deaths = 0;
+    SceneBus::AddListener(GameSceneEvent::Revive, &**SoundManager::instance, [&] { ++deaths; });
+    duel.DieAndRevive();
+    duel.game.Wait(2);
+    EXPECT_EQ(deaths, 1);
+}
+
 TEST(Duel, ReceptorsShareTheScreensWidthEvenly) {
     for (const glm::ivec2 size : {glm::ivec2{720, 1280}, {1080, 2400}}) {
         Duel duel({Yours(3000)}, {.host = {.size = size}});

@@ -95,6 +95,12 @@ TEST_F(Singers, AMissShowsOnceAndAHitInTheSameFrameWins) {
     NoteObj2D::IsMiss_Down = true;
     host.Step();
     EXPECT_EQ(animator->StateName(), "BF_NOTE_Left");
+
+    SceneBus::PostNotification(GameSceneEvent::Short_Note_Left_Btn_Up, nullptr);
+    host.Wait(0.1);
+    BF_Anmition::Self_AnmiType = kPlayerIdle;
+    host.Step();
+    EXPECT_EQ(animator->StateName(), "BF_NOTE_Left") << "between notes the code is not read";
 }
 
 TEST_F(Singers, ControllersAreKnownByTheirNamesLessTheSuffix) {
