@@ -1,5 +1,7 @@
 #include "engine/Application.h"
 
+#include <malloc.h>
+
 #include <ctime>
 
 #include "engine/MainThread.h"
@@ -28,6 +30,8 @@ Application& App() {
 }
 
 Application::Application(Host& host, Settings given) : host(host), settings(std::move(given)) {
+    // Left to itself the allocator keeps freed pictures and tracks in its heap, which then grows from song to song.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
     ResetPerRunState();
     ClearMainThreadQueue();
     resources = Assets::OpenFolder(settings.resourcesFolder);

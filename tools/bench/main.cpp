@@ -4,7 +4,9 @@
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <thread>
+#include <utility>
 
 #include "app/Game.h"
 #include "bench/Measures.h"
@@ -61,32 +63,39 @@ std::vector<Figures> RunApart(const std::vector<Measure>& measures) {
     return all;
 }
 
-std::vector<Figures> MeasureAll() {
-    std::vector<Measure> measures = {MeasureReplays, MeasureMenus};
+/// Those whose name holds the text.
+std::vector<Figures> MeasureAll(std::string_view wanted) {
+    const auto isWanted = [=](std::string_view name) { return name.find(wanted) != name.npos; };
+    std::vector<Measure> measures;
+    if (isWanted("replays")) measures.emplace_back(MeasureReplays);
+    if (isWanted("menus")) measures.emplace_back(MeasureMenus);
     for (const bool is3D : {true, false}) {
         std::ifstream list(app::InstallFolder() / "resources/GameData" / (is3D ? "SongList.json" : "SongList2D.json"));
         for (const auto& song : nlohmann::json::parse(list))
-            if (const std::string id = song["id"]; id != "1001")
+            if (const std::string id = song["id"]; id != "1001" && isWanted(id + (is3D ? " 3D" : " 2D")))
                 measures.emplace_back([=] { return MeasureSong(id, is3D); });
     }
     std::vector<Figures> all = RunApart(measures);
     // These two have the machine to themselves.
-    for (const auto measure : {MeasureCharts, MeasureDownload}) all.push_back(RunApart({measure})[0]);
+    if (isWanted("charts")) all.push_back(RunApart({MeasureCharts})[0]);
+    if (isWanted("download")) all.push_back(RunApart({MeasureDownload})[0]);
     return all;
 }
 
-Figure Worst(const std::vector<Figures>& all, const Goal& goal) {
+std::optional<Figure> Worst(const std::vector<Figures>& all, const Goal& goal) {
     std::optional<Figure> worst;
     for (const Figures& figures : all)
         if (const auto found = figures.find(goal.key); found != figures.end())
             if (!worst || (found->second.value < worst->value) == goal.moreIsBetter) worst = found->second;
-    return worst.value();
+    return worst;
 }
 
 void Print(const std::vector<Figures>& all, bool asJson) {
     nlohmann::ordered_json object;
     for (const Goal& goal : kGoals) {
-        const auto [value, where] = Worst(all, goal);
+        const auto worst = Worst(all, goal);
+        if (!worst) continue;
+        const auto& [value, where] = *worst;
         object[goal.key] = value;
         const bool met = goal.moreIsBetter ? value >= goal.limit : value <= goal.limit;
         if (!asJson)
@@ -101,11 +110,17 @@ void Print(const std::vector<Figures>& all, bool asJson) {
 
 int main(int argc, char** argv) {
     try {
-        const bool asJson = argc == 2 && std::string_view(argv[1]) == "--json";
-        if (argc > 1 && !asJson) throw engine::Error("usage: bench [--json]");
+        bool asJson = false;
+        std::string_view wanted;
+        for (const std::string_view argument : std::span(argv + 1, argv + argc)) {
+            if (argument == "--json")
+                asJson = true;
+            else if (argument.starts_with("-") || !std::exchange(wanted, argument).empty())
+                throw engine::Error("usage: bench [--json] [MEASURE]");
+        }
         engine::SetLogLevel(engine::LogLevel::Error);
         app::RegisterComponents();
-        bench::Print(bench::MeasureAll(), asJson);
+        bench::Print(bench::MeasureAll(wanted), asJson);
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "bench: " << error.what() << '\n';

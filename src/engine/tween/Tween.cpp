@@ -57,6 +57,7 @@ struct TweenPool {
     void Grow() {
         constexpr int kStep = 256;
         for (int i = 0; i < kStep; ++i) spare.push_back(&slots.emplace_back(Slot{static_cast<unsigned>(slots.size())}));
+        for (Slot* slot : spare) slot->children.reserve(4);
         spare.reserve(slots.size());
         running.reserve(slots.size());
     }
@@ -68,7 +69,8 @@ struct TweenPool {
 
     void Free(Slot& slot) {
         for (const Child& child : slot.children) Free(*child.slot);
-        slot = Slot{slot.index, slot.generation + 1};
+        slot.children.clear();
+        slot = Slot{.index = slot.index, .generation = slot.generation + 1, .children = std::move(slot.children)};
         spare.push_back(&slot);
     }
 
