@@ -5,6 +5,7 @@
 #include "hud/HealthBar.h"
 #include "hud/PausePanel.h"
 #include "hud/RevivePanel.h"
+#include "hud/RewardPanel.h"
 
 namespace hud {
 
@@ -18,6 +19,7 @@ void RegisterComponents() {
     Register<HealthBar>("HealthBar");
     Register<PausePanel>("PausePanel");
     Register<RevivePanel>("RevivePanel");
+    Register<RewardPanel>("RewardPanel");
 }
 
 }  // namespace hud

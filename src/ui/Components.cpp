@@ -13,6 +13,12 @@
 #include "ui/home/SongItem.h"
 #include "ui/loading/LoadPanel.h"
 #include "ui/loading/LoadScene.h"
+#include "ui/shop/CoinShopPanel.h"
+#include "ui/shop/SpinPanel.h"
+#include "ui/skins/InstructionPanel.h"
+#include "ui/skins/SkinBoxPanel.h"
+#include "ui/skins/SkinDrawPanel.h"
+#include "ui/skins/SkinPanel.h"
 
 namespace ui {
 
@@ -35,6 +41,15 @@ void RegisterComponents() {
     Register<SongScroll>("SongScroll");
     Register<SongItem>("SongItem");
     Register<SettingPanel>("SettingPanel");
+
+    Register<SkinPanel>("SkinPanel");
+    Register<SkinItem>("SkinItem");
+    Register<SkinDrawPanel>("SkinDrawPanel");
+    Register<DrawItem>("DrawItem");
+    Register<SkinBoxPanel>("SkinBoxPanel");
+    Register<InstructionPanel>("InstructionPanel");
+    Register<SpinPanel>("SpinPanel");
+    Register<CoinShopPanel>("CoinShopPanel");
 
     Register<Calibration>("Calibration");
     Register<MoreGamePanel>("MoreGamePanel");

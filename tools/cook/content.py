@@ -17,6 +17,7 @@ from jobs import CookError, files_under
 SONG_LISTS = {"3d": "GameData/SongList.json", "2d": "GameData/SongList2D.json"}
 ARCHIVE_FOLDERS = {"3d": "ZAV/ZAV3D/ZAV3D_v1.0.4_Resource", "2d": "ZAVS/ZAV3/2D"}
 FONT = Path("/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Black.otf")
+ALIASES = "aliases.json"
 TUTORIAL_ID = "1001"
 BUILT_IN_SCENE = "scene1"
 
@@ -66,8 +67,9 @@ def cook_source(jobs, sources, cast):
         if name.endswith(".json"):
             read_json(path)
     sounds = {name: jobs.submit(audio.render_sound, path) for name, path in sources.items() if name.endswith(".abc")}
-    rest = {name: path for name, path in sources.items() if name not in sounds}
-    cooked = pictures.cook(jobs, rest | cast.sources, cast.aliases)
+    aliases = read_json(sources[ALIASES]) if ALIASES in sources else {}
+    rest = {name: path for name, path in sources.items() if name not in sounds and name != ALIASES}
+    cooked = pictures.cook(jobs, rest | cast.sources, cast.aliases | aliases)
     return cooked | {name.removesuffix(".abc") + ".ogg": sound.result()["sound.ogg"] for name, sound in sounds.items()}
 
 

@@ -22,7 +22,7 @@ SPLIT_FOLDERS = ("UIPanel", "Singers")
 def cook(jobs, sources, aliases=None):
     """{name: source} to {name: cooked file}; what is not a drawing passes through.
 
-    `aliases` adds sheets, {name: what it shows}: another sheet or a single sprite.
+    `aliases`, {name: what it shows}, gives further names to sheets and sprites; that of a sprite is also a sheet of one.
     """
     cooked = {name: path for name, path in sources.items() if not name.endswith(".svg")}
     groups = defaultdict(dict)
@@ -173,4 +173,6 @@ def merge(out, indexes, aliases):
         if shown not in sheets and shown not in sprites:
             raise CookError(name, f'stands for "{shown}", which is not drawn')
         sheets[name] = sheets.get(shown, [shown])
+        if shown in sprites:
+            sprites[name] = sprites[shown]
     (out / "sprites.json").write_text(json.dumps({"sprites": sprites, "sheets": sheets}, sort_keys=True))

@@ -14,6 +14,7 @@ Player::Player(host::Headless::Options options) : host(std::move(options)) {
     AddHudWords(*this);
     AddAnalyticsWords(*this);
     AddMenuWords(*this);
+    AddSkinWords(*this);
     AddAdWords(*this);
 }
 

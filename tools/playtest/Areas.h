@@ -14,5 +14,6 @@ void AddRunnerBot(Player& player);
 void AddHudWords(Player& player);
 void AddAnalyticsWords(Player& player);
 void AddMenuWords(Player& player);
+void AddSkinWords(Player& player);
 
 }  // namespace playtest

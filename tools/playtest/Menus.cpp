@@ -24,6 +24,14 @@ std::vector<ui::UIBase*> ActivePanels() {
     return panels;
 }
 
+/// Adds the texts at and below the object that are not hidden.
+void ReadTexts(const Object& object, Value& texts) {
+    const auto* group = object.Get<CanvasGroup>();
+    if (!object.IsActive() || (group && group->color.a <= 0)) return;
+    if (const auto* text = object.Get<Text>()) texts.push_back(text->text);
+    for (const Object* child : object.Children()) ReadTexts(*child, texts);
+}
+
 /// The rows of the topmost panel that has any.
 std::vector<ui::SongItem*> Rows() {
     std::vector<ui::SongItem*> topmost;
@@ -75,6 +83,11 @@ void AddMenuWords(Player& player) {
         Value names = Value::array();
         for (const ui::UIBase* panel : ActivePanels()) names.push_back(ui::NameOf(panel->PanelType));
         return names;
+    });
+    player.AddName("texts", [] {
+        Value texts = Value::array();
+        if (const auto panels = ActivePanels(); !panels.empty()) ReadTexts(panels.back()->Self(), texts);
+        return texts;
     });
     player.AddName("toast", []() -> Value {
         for (const ui::UIBase* panel : ActivePanels())

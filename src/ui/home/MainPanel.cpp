@@ -8,6 +8,7 @@
 #include "toolkit/ads/AdmobManager.h"
 #include "toolkit/ads/BannerViewController.h"
 #include "toolkit/net/NetworkTool.h"
+#include "ui/skins/SkinPanel.h"
 
 namespace ui {
 
@@ -24,8 +25,6 @@ constexpr float kTabX[MainPanel::kViewCount][MainPanel::kViewCount] = {
 constexpr float kBannerRoom = 130, kBarHeight = 120;
 
 int& SavedPack(bool of3D) { return of3D ? SaveData::Instance().MainTypeid : SaveData::Instance().MainTypeid_2D; }
-
-bool HasTemplate(UIType type) { return Resources().HasText(TemplateOf(type)); }
 
 }  // namespace
 
@@ -80,14 +79,11 @@ void MainPanel::OnFirstFrame() {
 
 void MainPanel::OnDisable() { DataBus::RemoveListener(this); }
 
-void MainPanel::Open(UIType type) {
-    if (!HasTemplate(type)) return UIManager::Instance().ShowTip("Coming soon!");
-    UIManager::Instance().ShowPanel(type, true);
-}
+void MainPanel::Open(UIType type) { UIManager::Instance().ShowPanel(type, true); }
 
 void MainPanel::OfferDailyReward() {
     const auto day = [](LocalTime time) { return std::chrono::floor<std::chrono::days>(time); };
-    if (!GameManager::Instance().isGetNetTime || !HasTemplate(UIType::REWARD)) return;
+    if (!GameManager::Instance().isGetNetTime) return;
     if (day(NetworkTool::netTime) != day(SaveData::Instance().rewardTime)) Open(UIType::REWARD);
 }
 
@@ -139,6 +135,7 @@ void MainPanel::onViewBtn(int id) {
         group.color.a = view == id ? 1 : 0;
         LayOutTab(view, id);
     }
+    if (id == kSkins) Self().Need<SkinPanel>(kViews[kSkins]).initView();
     // The settings page reads the saved state when it is enabled, and saves when it is disabled.
     Self().At(kViews[kSettings]).SetActive(id == kSettings);
     ClickBtnAD();

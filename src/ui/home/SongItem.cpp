@@ -13,6 +13,7 @@
 #include "play/GamePlayController.h"
 #include "toolkit/ads/AdController.h"
 #include "toolkit/promo/AppIcon.h"
+#include "ui/AtlasSprite.h"
 #include "ui/UIManager.h"
 
 namespace ui {
@@ -27,12 +28,6 @@ namespace {
 constexpr std::array<std::string_view, 3> kDifficulties = {"easy", "normal", "hard"};
 /// The list positions of promotion tiles: 3, 9, 15 and so on.
 constexpr int kFirstTile = 3, kTilePeriod = 6;
-
-void ShowAtlasSprite(Image& image, const std::string& name) {
-    image.sprite = DataManager::songAtlas->GetSprite(name);
-    image.SetEnabled(image.sprite != nullptr);
-    if (image.sprite) image.SetNativeSize();
-}
 
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include "toolkit/ads/OurAdsManager.h"
 #include "toolkit/net/NetworkTool.h"
 #include "ui/loading/DownloadMgr.h"
+#include "ui/shop/Wheel.h"
 
 namespace ui {
 
@@ -34,7 +35,6 @@ constexpr int kMenuScene = 1, kPlay3DScene = 2, kPlay2DScene = 3;
 constexpr float kLaunchSeconds = 8.5f, kReturnSeconds = 1.6f;
 /// A song that has not loaded by then offers the way back.
 constexpr float kPatienceSeconds = 30;
-constexpr auto kFreeSpinInterval = std::chrono::hours(4);
 constexpr std::string_view kArchives3D = "/ZAV/ZAV3D/ZAV3D_v1.0.4_Resource/", kArchives2D = "/ZAVS/ZAV3/2D/";
 
 bool Is3D() { return SaveData::Instance().Is3DMode; }
@@ -78,8 +78,7 @@ void LoadPanel::Bind(Binder& bind) {
 void LoadPanel::OnCreate() {
     bg->Self().scale = Vec3(std::max(1.0f, Self().Size().y / bg->Self().Size().y));
     StartRoutine(NetworkTool::GetNetDateTime([](LocalTime now) {
-        const auto wait = SaveData::Instance().spinDate + kFreeSpinInterval - now;
-        GameManager::Instance().spinFreeTime = std::chrono::duration_cast<std::chrono::seconds>(wait).count();
+        GameManager::Instance().spinFreeTime = SecondsToFreeSpin(now);
         GameManager::Instance().isGetNetTime = true;
     }));
 }
