@@ -74,6 +74,8 @@ void TimeReady::OnUpdate() {
 
 void TimeReady::OnApplicationPause(bool paused) {
     if (paused || !GameConfig::LoginNote || hud::RevivePanel::IsRevive) return;
+    // The song has been left, and its scene is about to go.
+    if (ui::UIManager::Instance().IsActive(ui::UIType::LOAD)) return;
     SceneBus::PostNotification(GameSceneEvent::GamePause, this);
     ui::UIManager::Instance().ShowPanel(ui::UIType::PAUSE, true);
 }
