@@ -21,6 +21,7 @@ void CoinShopPanel::Bind(Binder& bind) {
     bind.Field("adItem", adItem);
     bind.Field("adDoneObj", adDoneObj);
     bind.Field("videoBtn", videoBtn);
+    bind.Field("coinTxt", coinTxt);
     bind.Action("onVideo", this, &CoinShopPanel::onVideo);
     bind.Action("onClose", this, &CoinShopPanel::onClose);
 }
@@ -30,6 +31,7 @@ void CoinShopPanel::OnCreate() { DataBus::AddListener(DataEvent::DataRefresh, th
 void CoinShopPanel::OnDisable() { DataManager::SaveGameDataToJson(); }
 
 void CoinShopPanel::RefreshUI() {
+    coinTxt->text = std::to_string(SaveData::Instance().coin);
     adItem->SetActive(!SaveData::Instance().IsRemoveAd);
     adDoneObj->SetActive(SaveData::Instance().IsRemoveAd);
 }

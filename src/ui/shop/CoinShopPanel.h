@@ -24,6 +24,7 @@ private:
     /// The row about removing the ads, and what takes its place once they are.
     engine::Ref<engine::Object> adItem, adDoneObj;
     engine::Ref<engine::Button> videoBtn;
+    engine::Ref<engine::Text> coinTxt;
 };
 
 }  // namespace ui
