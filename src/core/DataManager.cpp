@@ -121,6 +121,7 @@ void DataManager::ABLoadAssets(const SongData& song) {
     Log("loading {}", StageFile(song).string());
     LoadArchive(ABDic, StageKey(song), StageFile(song));
     LoadArchive(ABDic_music, MusicKey(song), MusicFile(song));
+    if (MusicArchive(song)) Log("loaded {}", MusicFile(song).string());
 }
 
 Assets* DataManager::StageArchive(const SongData& song) { return Lookup(*ABDic, StageKey(song)); }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
+
 #include "core/PoolManager.h"
+#include "engine/PerRun.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Prefab.h"
 
@@ -25,15 +28,21 @@ struct UUIPool : Pool2D {
     UUIPool() { PoolSize = 15; }
 };
 
-/// A scene's pools by template name, filled below its object before the first frame. Field: NoteProjectPool.
+using PoolsByName = std::map<std::string, Pool2D, std::less<>>;
+
+/// A scene's pools, filled below its object before the first frame. Field: NoteProjectPool.
 template <class PoolType>
 class TemplatePools : public engine::Component {
 public:
     void Bind(engine::Binder& bind) override { bind.Field("NoteProjectPool", NoteProjectPool); }
 
 protected:
+    /// Takes the derived class's own table, which it fills anew by template name.
+    explicit TemplatePools(PoolsByName& pools) : pools(pools) {}
+
     void OnFirstFrame() override {
-        for (PoolType& pool : NoteProjectPool) pool.InitPool(Self());
+        pools.clear();
+        for (const PoolType& pool : NoteProjectPool) (pools[pool.NotePrefab->name] = pool).InitPool(Self());
     }
 
     engine::Object& Take(const engine::Prefab& prefab) { return PoolNamed(prefab.name).GetPoolObj(Self()); }
@@ -43,12 +52,13 @@ protected:
     }
 
 private:
-    PoolType& PoolNamed(std::string_view name) {
-        for (PoolType& pool : NoteProjectPool)
-            if (pool.NotePrefab->name == name) return pool;
-        throw engine::Error("{} has no pool of {}", Self().Path(), name);
+    Pool2D& PoolNamed(std::string_view name) {
+        const auto found = pools.find(name);
+        if (found == pools.end()) throw engine::Error("{} has no pool of {}", Self().Path(), name);
+        return found->second;
     }
 
+    PoolsByName& pools;
     std::vector<PoolType> NoteProjectPool;
 };
 

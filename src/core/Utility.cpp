@@ -35,7 +35,12 @@ void Utility::Vibrate(const std::vector<int>& pattern, int repeat) {
     AndroidTool::CallVibration("vibrate", {pattern, repeat});
 }
 
-void Utility::Vibrate(bool on) { on ? Vibrate({0, 100, 50, 100}, -1) : CancelVibrate(); }
+void Utility::Vibrate(bool on) {
+    if (on)
+        Vibrate({0, 100, 50, 100}, -1);
+    else
+        CancelVibrate();
+}
 
 void Utility::CancelVibrate() { AndroidTool::CallVibration("cancelVibrate"); }
 

@@ -18,15 +18,11 @@ using namespace engine;
 
 namespace {
 
-void MarkPlayed(const SongData& song) {
-    if (song.SongID != kTutorialSongId) SaveData::Instance().songInfo[song.SongID].isPlay = true;
-}
-
 void StartSong(SongData& song, const char* logPrefix, const char* eventPrefix) {
     if (ui::LoadPanel::IsLoadingSong()) return;
     Log("{}{}", logPrefix, song.SongJsonName);
     BrevantTools::OurGameAnalysis::Event(eventPrefix + song.SongName, "play");
-    MarkPlayed(song);
+    GamePlayController::MarkPlayed(song);
     song.Difficulty = SaveData::Diff(SaveData::Instance().songDiff[song.SongID].DiffValu);
     song.SongJsonName = song.SongName + *song.Difficulty;
     ui::LoadPanel::Open(ui::LoadType::GameScene);
@@ -51,6 +47,10 @@ bool GamePlayController::InitGame(const SongData& song) {
 }
 
 bool GamePlayController::checkNet() { return App().host.Network() == Reachability::None; }
+
+void GamePlayController::MarkPlayed(const SongData& song) {
+    if (song.SongID != kTutorialSongId) SaveData::Instance().songInfo[song.SongID].isPlay = true;
+}
 
 void GamePlayController::ResetClock() {
     GameConfig::LoginNote = false;

@@ -17,6 +17,8 @@ public:
     /// True when there is no network.
     static bool checkNet();
 
+    /// For the next save. The tutorial is never marked.
+    static void MarkPlayed(const core::SongData& song);
     /// Back to before the countdown: no notes in play, the song clock at its start, the tracks not started.
     static void ResetClock();
 };

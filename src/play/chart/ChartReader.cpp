@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 
-#include "play/chart/JsonValues.h"
+#include "core/JsonValues.h"
 #include "play/chart/NotePostPass.h"
 #include "stage/IsAnyOf.h"
 
@@ -11,7 +11,7 @@ namespace play {
 
 using core::SongData;
 using stage::IsAnyOf;
-using namespace json;
+using namespace core::json;
 
 namespace {
 

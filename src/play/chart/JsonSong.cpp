@@ -4,10 +4,10 @@
 
 #include "core/DataManager.h"
 #include "core/GameManager.h"
+#include "core/JsonValues.h"
 #include "core/SaveData.h"
 #include "core/Singleton.h"
 #include "play/chart/ChartReader.h"
-#include "play/chart/JsonValues.h"
 #include "play/chart/StageEventReader.h"
 #include "stage/IsAnyOf.h"
 

@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "play/chart/JsonValues.h"
+#include "core/JsonValues.h"
 
 namespace play {
 
 using core::SongData;
-using namespace json;
+using namespace core::json;
 
 namespace {
 

@@ -30,13 +30,13 @@ void BigBox2D::OnDisable() {
 
 void BigBox2D::GameCamera() {
     if (!DataManager::FindChart(CurSong().SongJsonName)) return;
-    const double bar = PlayController::instance->JungeBpmCamera();
+    const double bpmmnum = PlayController::instance->JungeBpmCamera();
     const auto& sections = JsonSong::instance->bPMDatas;
-    if (bar + 1 >= static_cast<double>(sections.size()) || bar == curbpm) return;
-    const int section = static_cast<int>(bar);
-    if (!sections[section].isBpmNull || section % PlayController::bpmnum != 0) return;
+    if (bpmmnum + 1 >= static_cast<double>(sections.size())) return;
+    const int bar = static_cast<int>(bpmmnum);
+    if (bar == curbpm || !sections[bar].isBpmNull || bar % PlayController::bpmnum != 0) return;
 
-    curbpm = section;
+    curbpm = bar;
     IsOpenCamera = !IsOpenCamera;
     SceneBus::PostNotification(IsOpenCamera ? GameSceneEvent::Note_Belong_Other : GameSceneEvent::Note_Belong_Self,
                                this);

@@ -5,6 +5,7 @@
 #include "engine/PerRun.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Particles.h"
+#include "play/chart/NoteData.h"
 
 namespace play {
 
@@ -33,9 +34,9 @@ private:
     engine::Animator& EffectOf(int lane) const;
 
     /// 0-3 a tap's light by lane, 4-7 a hold's.
-    std::array<engine::Ref<engine::ParticleSystem>, 8> Light;
+    std::array<engine::Ref<engine::ParticleSystem>, 2 * kLaneCount> Light;
     /// 0-3 by lane, 4-7 their stand-ins on "scene8". Each hides itself when it has played.
-    std::array<engine::Ref<engine::Animator>, 8> Effect;
+    std::array<engine::Ref<engine::Animator>, 2 * kLaneCount> Effect;
 };
 
 }  // namespace play

@@ -6,6 +6,7 @@
 #include "engine/PerRun.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Particles.h"
+#include "play/chart/NoteData.h"
 
 namespace play {
 
@@ -28,7 +29,10 @@ public:
     /// Lets go of every lane and empties the queues.
     void BoxTriggerInit();
     /// Says which of the player's two singers has the turn.
-    void SetSinger(bool second) { isBF1 = !second, isBF2 = second; }
+    void SetSinger(bool second) {
+        isBF1 = !second;
+        isBF2 = second;
+    }
 
     // Lane visuals that a scene may supply; the game calls none of them.
     void Btn_Model(int lane, bool shown);
@@ -44,12 +48,12 @@ protected:
     void OnCreate() override;
 
 private:
-    using LaneEffects = std::array<engine::Ref<engine::ParticleSystem>, 4>;
+    using LaneEffects = std::array<engine::Ref<engine::ParticleSystem>, kLaneCount>;
     static void PlayIfSet(const LaneEffects& effects, int lane);
 
     /// By lane, oldest first.
-    std::array<std::vector<engine::Ref<NoteObj2D>>, 4> Que;
-    std::array<engine::Ref<engine::Object>, 4> models;
+    std::array<std::vector<engine::Ref<NoteObj2D>>, kLaneCount> Que;
+    std::array<engine::Ref<engine::Object>, kLaneCount> models;
     LaneEffects clickEffects, loopEffects, comboEffects;
     engine::Ref<engine::Animator> Road_Line;
 };

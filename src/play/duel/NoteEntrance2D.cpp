@@ -5,6 +5,7 @@
 #include "core/GameConfig.h"
 #include "core/GameManager.h"
 #include "core/SaveData.h"
+#include "core/Singleton.h"
 #include "core/SoundManager.h"
 #include "play/duel/NoteObj2D.h"
 #include "play/duel/NotePool2D.h"
@@ -20,6 +21,7 @@ constexpr double kLeadMs = 2300;
 
 void CopyNote(const NoteData& note, NoteObj2D& arrow) {
     arrow.Index = note.Index;
+    arrow.roudnum = note.RoundNum;
     arrow.Note_Reach = note.Note_Reach;
     arrow.Note_Type = note.Note_Type;
     arrow.Note_Continued = note.Note_Continued;
@@ -108,7 +110,7 @@ void NoteEntrance2D::Dress(NoteObj2D& arrow) const {
 
     const SaveData& save = SaveData::Instance();
     if (!arrow.Note_Who && (arrow.Note_Overlap || (save.IsBattleMode && save.Other_IsOffNet))) arrow.Conceal();
-    if (!save.isAcceptProctol) {
+    if (arrow.IsFirstPlayLesson()) {
         arrow.NoteTap->Need<SpriteRenderer>().sprite = tutortap[arrow.Note_Who ? 0 : 1];
         arrow.NoteTap->SetActive(true);
     }

@@ -13,6 +13,7 @@
 #include "play/duel/LaneNotices.h"
 #include "play/duel/NotePool2D.h"
 #include "stage/CameraSetting.h"
+#include "stage/IsAnyOf.h"
 #include "stage/duel/PlayController.h"
 #include "stage/singers/DadFSM.h"
 #include "stage/singers/PlayerFSM.h"
@@ -33,12 +34,7 @@ constexpr float kSpentBody = 0.6f;
 constexpr float kRunOut = 4.5f;
 /// After a revive the player has this long before the next arrow.
 constexpr float kReviveGraceMs = 1000;
-
-/// The request code of the singer who sings the player's notes, or the opponent's.
-int& RequestCodeOf(bool playersNote) {
-    return playersNote == PlayController::instance->IsSelfController ? *BF_Anmition::Self_AnmiType
-                                                                     : *Dad_Anmition::Other_AnmiType;
-}
+constexpr int kLastTaughtRound = 9;
 
 /// Runs or stops the state machine of one of the stage's singers. One that stops is sent back to idle.
 void SetSinging(std::string_view child, bool singing) {
@@ -59,17 +55,24 @@ bool& NoteObj2D::IsMiss(int lane) {
     return *flags.at(lane);
 }
 
+int& NoteObj2D::RequestCodeOf(bool playersNote) {
+    return playersNote == PlayController::instance->IsSelfController ? *BF_Anmition::Self_AnmiType
+                                                                     : *Dad_Anmition::Other_AnmiType;
+}
+
 void NoteObj2D::OnCreate() {
-    HeadImg = Self().Need<SpriteRenderer>("Head");
-    BodyImg = Self().Need<SpriteRenderer>("Body");
-    EndImg = Self().Need<SpriteRenderer>("End");
+    NoteHead = Self().At("Head");
+    NoteBody = Self().At("Body");
+    NoteEnd = Self().At("End");
+    HeadImg = NoteHead->Need<SpriteRenderer>();
+    BodyImg = NoteBody->Need<SpriteRenderer>();
+    EndImg = NoteEnd->Need<SpriteRenderer>();
     NoteTap = Self().At("Tap");
     NoteClickTap = Self().At("click");
 
     const float fit = CameraSetting::CameraMult;
     BodySize = BodyImg->sprite->size.y / 100 * fit;
     EndSize = EndImg->sprite->size.y / 100 * fit;
-    HeadSize = HeadImg->sprite->size.x / 100 * fit;
     Self().scale = {fit, fit, 0};
 
     SceneBus::AddListener(GameSceneEvent::ReviveSuccess, this, &NoteObj2D::OnRevived);
@@ -79,8 +82,8 @@ void NoteObj2D::OnCreate() {
 
 void NoteObj2D::OnEnable() {
     OutPool = IsTrigger = IsKeepDown = IsOtherTrigger = isDestorHead = isDestorAll = false;
-    concealed = rated = halted = false;
-    for (SpriteRenderer* part : {HeadImg.Get(), BodyImg.Get(), EndImg.Get()}) part->SetEnabled(true);
+    concealed = OnceStay = OnceEnter = false;
+    for (SpriteRenderer* part : Images()) part->SetEnabled(true);
     SetAlpha(GameManager::Instance().isbgmask ? 0 : 1);
     NoteTap->SetActive(false);
     NoteClickTap->SetActive(false);
@@ -88,16 +91,16 @@ void NoteObj2D::OnEnable() {
 
 void NoteObj2D::BodySelf(float length, float holdMs) {
     NoteType = holdMs == 0 ? kTap : holdMs == 150 ? kCapOnlyHold : kHold;
-    EndImg->Self().SetActive(NoteType != kTap);
-    BodyImg->Self().SetActive(NoteType == kHold);
+    NoteEnd->SetActive(NoteType != kTap);
+    NoteBody->SetActive(NoteType == kHold);
     if (NoteType != kTap) DrawBodySelf(length);
 }
 
 void NoteObj2D::DrawBodySelf(float length) {
     const float body = BodySize / Self().scale.y * length, end = EndSize / Self().scale.y;
-    BodyImg->Self().scale.y = length;
-    BodyImg->Self().SetLocalPosition({0, body / 2, 0});
-    EndImg->Self().SetLocalPosition({0, body + end / 2, 0});
+    NoteBody->scale.y = length;
+    NoteBody->SetLocalPosition({0, body / 2, 0});
+    NoteEnd->SetLocalPosition({0, body + end / 2, 0});
 }
 
 void NoteObj2D::OnUpdate() {
@@ -117,12 +120,16 @@ void NoteObj2D::OnUpdate() {
         return;
     }
     if (IsTrigger && Judge() && JugeQue()) Hit();
-    if (IsTrigger && !SaveData::Instance().isAcceptProctol) HaltOnFirstPlay();
-    if (isDestorHead && !rated) Rate();
+    if (IsTrigger && IsFirstPlayLesson()) HaltOnFirstPlay();
+    if (isDestorHead && !OnceStay) Rate();
 }
 
 bool NoteObj2D::IsWithin(float windowMs) const {
     return std::abs(SoundManager::MusicMs() - (Note_Reach + BigBox2D::CaliBrateValue)) < windowMs;
+}
+
+bool NoteObj2D::IsFirstPlayLesson() const {
+    return !SaveData::Instance().isAcceptProctol && roudnum <= kLastTaughtRound;
 }
 
 bool NoteObj2D::Judge() const { return GamePlayController2D::instance->Held(Note_Type); }
@@ -130,7 +137,7 @@ bool NoteObj2D::Judge() const { return GamePlayController2D::instance->Held(Note
 bool NoteObj2D::JugeQue() const { return GamePlayController2D::instance->FirstArrow(Note_Type) == this; }
 
 void NoteObj2D::AdvanceHold() {
-    Object& body = BodyImg->Self();
+    Object& body = *NoteBody;
     if (NoteType == kHold && body.scale.y > kSpentBody) {
         const float used = std::min<float>(Time::Delta() * GameConfig::ConfigSpeed / BodySize, body.scale.y);
         body.scale.y -= used;
@@ -155,12 +162,13 @@ void NoteObj2D::Hit() {
         return;
     }
     SceneBus::PostNotification(kLanePressed[Note_Type], this);
-    (SceondBfNote ? *BF2_Anmition::Self2_AnmiType : RequestCodeOf(true)) = Note_Type;
+    int& requestCode = SceondBfNote ? *BF2_Anmition::Self2_AnmiType : RequestCodeOf(true);
+    requestCode = Note_Type;
     GamePlayController2D::instance->SetSinger(SceondBfNote);
 }
 
 void NoteObj2D::Rate() {
-    rated = true;
+    OnceStay = true;
     if (NoteType == kTap)
         ButtonEffect2D::instance->ShortLight(true, Note_Type);
     else
@@ -182,21 +190,21 @@ void NoteObj2D::PlayOpponent() {
 void NoteObj2D::CastOpponents() const {
     const int song = CurSong().Id();
     if (song != 1192) Is_Alt = Note_Altanmi;
-    if (song != 1169 && song != 1170 && song != 1192) return;
+    if (!IsAnyOf(song, {1169, 1170, 1192})) return;
     SetSinging("ot", !Note_Altanmi || Togethe_Anim);
     SetSinging("ot1", Note_Altanmi || Togethe_Anim);
     if (Note_Altanmi || Togethe_Anim) Dad_Anmition1::Other_AnmiType1 = Note_Type;
 }
 
 void NoteObj2D::HaltOnFirstPlay() {
-    if (!halted && IsWithin(kArrivalWindow)) {
-        halted = true;
+    if (!OnceEnter && IsWithin(kArrivalWindow)) {
+        OnceEnter = true;
         NoteClickTap->SetActive(true);
         NoteTap->SetActive(false);
         BigBox2D::ISMOVE = false;
     }
     // Asked in every frame, because closing the pause panel resumes the tracks.
-    if (halted && SoundManager::instance->BgmAudio->IsPlaying()) SoundManager::instance->StopBgSound();
+    if (OnceEnter && SoundManager::instance->BgmAudio->IsPlaying()) SoundManager::instance->StopBgSound();
 }
 
 void NoteObj2D::Trigger() {
@@ -215,7 +223,7 @@ void NoteObj2D::btn_false() {
     IsTrigger = false;
     if (!Note_Who) return;
     NoteClickTap->SetActive(false);
-    if (std::exchange(halted, false)) {
+    if (std::exchange(OnceEnter, false)) {
         BigBox2D::ISMOVE = true;
         SoundManager::instance->ResumeBgSound();
     }
@@ -246,7 +254,7 @@ void NoteObj2D::Conceal() {
 
 void NoteObj2D::SetAlpha(float alpha) {
     if (concealed) return;
-    for (SpriteRenderer* part : {HeadImg.Get(), BodyImg.Get(), EndImg.Get()}) {
+    for (SpriteRenderer* part : Images()) {
         KillTweens(*part);
         part->color.a = alpha;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/PerRun.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Object.h"
@@ -18,8 +20,10 @@ public:
     static bool& IsMiss(int lane);
     /// The opponent's last note asked for the alternate singer or animation.
     static inline engine::PerRun<bool> Is_Alt;
-    /// World sizes: the height of a body at scale 1 and of an end cap, and the width of a head.
-    static inline engine::PerRun<float> BodySize, EndSize, HeadSize;
+    /// World sizes: the height of a body at scale 1 and of an end cap.
+    static inline engine::PerRun<float> BodySize, EndSize;
+    /// The request code of the singer who sings the player's notes, or the opponent's.
+    static int& RequestCodeOf(bool playersNote);
 
     /// Shapes the arrow for a hold of that many milliseconds; `length` is the body's scale.
     void BodySelf(float length, float holdMs);
@@ -37,9 +41,11 @@ public:
     bool JugeQue() const;
     /// Its head has gone by: a miss, unless it was played or is a shadow note.
     void LetPass();
+    /// Until the first song is finished an arrow carries a hint, and the song waits for the player's.
+    bool IsFirstPlayLesson() const;
 
     // The note, copied at spawn. Times are milliseconds.
-    int Index = 0;
+    int Index = 0, roudnum = 0;
     /// The lane.
     int Note_Type = 0;
     float Note_Reach = 0, Note_Continued = 0;
@@ -61,7 +67,7 @@ public:
     bool isDestorHead = false, isDestorAll = false;
 
     engine::Ref<engine::SpriteRenderer> HeadImg, BodyImg, EndImg;
-    engine::Ref<engine::Object> NoteTap, NoteClickTap;
+    engine::Ref<engine::Object> NoteHead, NoteBody, NoteEnd, NoteTap, NoteClickTap;
 
 protected:
     void OnCreate() override;
@@ -69,6 +75,7 @@ protected:
     void OnUpdate() override;
 
 private:
+    std::array<engine::SpriteRenderer*, 3> Images() const { return {HeadImg, BodyImg, EndImg}; }
     bool IsWithin(float windowMs) const;
     void AdvanceHold();
     void Hit();
@@ -82,9 +89,10 @@ private:
     void OnRevived();
 
     bool concealed = false;
-    bool rated = false;
+    /// Its hit has been rated.
+    bool OnceStay = false;
     /// The first-play stop has been made for this note.
-    bool halted = false;
+    bool OnceEnter = false;
 };
 
 }  // namespace play

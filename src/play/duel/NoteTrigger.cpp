@@ -8,10 +8,9 @@
 #include "play/duel/BigBox2D.h"
 #include "play/duel/GamePlayController2D.h"
 #include "play/duel/NoteObj2D.h"
+#include "stage/IsAnyOf.h"
 #include "stage/duel/BgMove.h"
-#include "stage/duel/PlayController.h"
 #include "stage/singers/DadFSM.h"
-#include "stage/singers/PlayerFSM.h"
 
 namespace play {
 
@@ -26,8 +25,7 @@ constexpr float kLongHoldMs = 250;
 constexpr double kIdleDelay = 0.1;
 
 void SendOpponentToIdle() {
-    (PlayController::instance->IsSelfController ? Dad_Anmition::Other_AnmiType : BF_Anmition::Self_AnmiType) =
-        kOpponentIdle;
+    NoteObj2D::RequestCodeOf(false) = kOpponentIdle;
     Dad_Anmition1::Other_AnmiType1 = kOpponentIdle;
 }
 
@@ -62,23 +60,23 @@ void NoteTrigger::OnTriggerEnter(BoxCollider& part) {
     AnnounceTurn(*note);
     if (!note->Note_Who) {
         FlashBackdrop(note->Note_Type);
-    } else if (part.Self().name == "Head") {
+    } else if (note->NoteHead == &part.Self()) {
         note->IsTrigger = true;
         GamePlayController2D::instance->AddArrowQue(note->Note_Type, *note);
     }
     SceneBus::PostNotification(
         note->Note_SpecialScene ? GameSceneEvent::SpecialSceneNear : GameSceneEvent::SpecialSceneFar, this);
-    if (!note->Note_Who && note->Note_End && part.Self().name == "End" && note->Note_Continued > kLongHoldMs)
+    if (!note->Note_Who && note->Note_End && note->NoteEnd == &part.Self() && note->Note_Continued > kLongHoldMs)
         SendOpponentToIdle();
 }
 
 void NoteTrigger::OnTriggerExit(BoxCollider& part) {
     NoteObj2D* note = part.Self().GetInParents<NoteObj2D>();
     if (!note) return;
-    const std::string& name = part.Self().name;
+    const bool isHead = note->NoteHead == &part.Self(), isEnd = note->NoteEnd == &part.Self();
     if (note->Note_Who) {
-        if (name == "Head") note->LetPass();
-    } else if (note->Note_End && name == (note->NoteType == NoteObj2D::kTap ? "Head" : "End")) {
+        if (isHead) note->LetPass();
+    } else if (note->Note_End && (note->NoteType == NoteObj2D::kTap ? isHead : isEnd)) {
         if (note->Note_Continued < kLongHoldMs)
             idleTime = Time::Now() + kIdleDelay;
         else
@@ -88,9 +86,10 @@ void NoteTrigger::OnTriggerExit(BoxCollider& part) {
 
 void NoteTrigger::AnnounceTurn(const NoteObj2D& note) {
     const int song = CurSong().Id();
-    if (song == 1001 || song == 1109 || song == 1127) return;
+    if (IsAnyOf(song, {1001, 1109, 1127})) return;
     const bool duet = song == 1126 && note.Note_Who;
     if (duet) GamePlayController2D::instance->SetSinger(note.SceondBfNote);
+    // Only a note of the side whose section it is turns the camera.
     if (note.Note_Who != note.mustHitSection) return;
 
     if (duet && note.SceondBfNote)
@@ -98,18 +97,6 @@ void NoteTrigger::AnnounceTurn(const NoteObj2D& note) {
     else
         SceneBus::PostNotification(note.Note_Who ? GameSceneEvent::Note_Belong_Self : GameSceneEvent::Note_Belong_Other,
                                    this);
-}
-
-void NoteManager::OnCreate() {
-    // The last song may have ended on a miss or an alternate note.
-    for (int lane = 0; lane < kLaneCount; ++lane) NoteObj2D::IsMiss(lane) = false;
-    NoteObj2D::Is_Alt = false;
-
-    Note2DBus::AddListener(GameSceneEvent::NoteMiss, this, [](NoteObj2D& note) {
-        if (note.Note_Who) NoteObj2D::IsMiss(note.Note_Type) = true;
-    });
-    Note2DBus::AddListener(GameSceneEvent::NoteTrigger, this, [](NoteObj2D& note) { note.Trigger(); });
-    Note2DBus::AddListener(GameSceneEvent::Note_Btn_Up, this, [](NoteObj2D& note) { note.IsKeepDown = false; });
 }
 
 }  // namespace play

@@ -24,10 +24,4 @@ private:
     std::optional<double> idleTime;
 };
 
-/// Turns the player's misses into the flags that the singers read.
-class NoteManager : public engine::Component {
-protected:
-    void OnCreate() override;
-};
-
 }  // namespace play

@@ -21,6 +21,7 @@ void TouchEffect::Bind(Binder& bind) {
 
 void TouchEffect::OnCreate() {
     instance = this;
+    for (int lane = 0; lane < kLaneCount; ++lane) Notebase[lane] = Note[lane]->Self().Need<SpriteRenderer>("base");
     LayOut();
     SongBus::AddListener(MainSceneEvent::ToGame, this, [this](const SongData& song) {
         if (song.SongScene == "scene8") Restyle();
@@ -32,7 +33,7 @@ void TouchEffect::OnCreate() {
 }
 
 void TouchEffect::LayOut() {
-    NoteSize = Note[Left]->Self().Need<SpriteRenderer>("base").sprite->size.y / 100;
+    NoteSize = Notebase[Left]->sprite->size.y / 100;
     NoteWidth = (CameraSetting::CameraWidth - kLaneCount * NoteSize) / (kLaneCount + 1);
     NoteSizemult = NoteSize / NoteWidth;
 
@@ -47,13 +48,15 @@ void TouchEffect::LayOut() {
 void TouchEffect::Restyle() {
     for (int lane = 0; lane < kLaneCount; ++lane) {
         Note[lane]->sprite = NoteImg[lane];
-        Note[lane]->Self().At("base").SetActive(false);
+        Notebase[lane]->Self().SetActive(false);
     }
 }
 
 void TouchEffect::Fade(float alpha) {
-    for (const auto& receptor : Note)
-        for (const char* part : {"", "base"}) tween::Fade(receptor->Self().Need<SpriteRenderer>(part), alpha, 0.7f);
+    for (int lane = 0; lane < kLaneCount; ++lane) {
+        tween::Fade(*Note[lane], alpha, 0.7f);
+        tween::Fade(*Notebase[lane], alpha, 0.7f);
+    }
 }
 
 void TouchEffect::Press(int lane, bool down) {

@@ -5,6 +5,7 @@
 #include "engine/PerRun.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Object.h"
+#include "play/chart/NoteData.h"
 
 namespace play {
 
@@ -32,10 +33,10 @@ private:
     void Restyle();
     void Fade(float alpha);
 
-    /// Each has the children "base" and "press".
-    std::array<engine::Ref<engine::SpriteRenderer>, 4> Note;
+    /// The receptors, each with the children "base" and "press", and those bases.
+    std::array<engine::Ref<engine::SpriteRenderer>, kLaneCount> Note, Notebase;
     /// The receptors of "scene8", whose hit effects `ButtonEffect2D` chooses by itself.
-    std::array<std::shared_ptr<engine::Sprite>, 4> NoteImg;
+    std::array<std::shared_ptr<engine::Sprite>, kLaneCount> NoteImg;
 };
 
 }  // namespace play

@@ -17,7 +17,10 @@ public:
     void ShortLight(bool /*open*/, int lane) { Light.at(lane)->Play(); }
     void LongLight(bool open, int lane) {
         engine::ParticleSystem& light = *Light.at(kLaneCount + lane);
-        open ? light.Play() : StopLight(light);
+        if (open)
+            light.Play();
+        else
+            StopLight(light);
     }
     static void StopLight(engine::ParticleSystem& effect) { effect.Stop(); }
 

@@ -67,6 +67,7 @@ private:
     /// Missed, or the opponent's run has been ended.
     bool OnceExit = false;
     bool OnceOtherPlay = false;
+    /// Its time had run out by the last frame.
     bool overdue = false;
     /// Seconds since the hold's last tick.
     float CurScale = 0;

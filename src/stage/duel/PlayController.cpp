@@ -35,7 +35,7 @@ void PlayController::Bind(Binder& bind) { bind.Field("IsSelfController", IsSelfC
 
 bool PlayController::InitGame(SongPtr songData) {
     if (!Announce(*songData)) return false;
-    if (songData->SongID != kTutorialSongId) SaveData::Instance().songInfo[songData->SongID].isPlay = true;
+    play::GamePlayController::MarkPlayed(*songData);
     FSMAnimBPM = BarLength();
     return true;
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Canvas.h"
 #include "hud/GameDataUI2D.h"
+#include "play/chart/JsonSong.h"
 #include "play/duel/NoteEntrance2D.h"
 
 namespace {
@@ -66,7 +67,7 @@ TEST(Duel, AHoldLastsWhileItsLaneIsHeldAndThenFreesTheLane) {
     duel.Press(3000, 2);
     duel.PlayTo(3500);
     const play::NoteObj2D& held = *Duel::Arrow(3000);
-    const Object& body = held.BodyImg->Self();
+    const Object& body = *held.NoteBody;
     EXPECT_NEAR(body.WorldPosition().y - body.scale.y * play::NoteObj2D::BodySize / 2,
                 World::Find("Receptors")->WorldPosition().y, 0.1);
     EXPECT_EQ(PoseOf("bf"), "BF_NOTE_Up");
@@ -78,7 +79,7 @@ TEST(Duel, AHoldLastsWhileItsLaneIsHeldAndThenFreesTheLane) {
     duel.PlayTo(5300);
     duel.game.Lift();
     duel.PlayTo(6000);
-    EXPECT_NEAR(Duel::Arrow(5000)->BodyImg->Self().scale.y, play::NoteEntrance2D::NoteBodyLenth(700), 0.5);
+    EXPECT_NEAR(Duel::Arrow(5000)->NoteBody->scale.y, play::NoteEntrance2D::NoteBodyLenth(700), 0.5);
     EXPECT_EQ(PoseOf("bf"), "BF_NOTE_Idle");
 
     EXPECT_FALSE(Duel::Arrow(7000)->BodyImg->IsLive());
@@ -186,6 +187,35 @@ TEST(Duel, ADeathTakesTheDodgePromptWithIt) {
     duel.DieAndRevive();
     duel.game.Wait(2);
     EXPECT_EQ(deaths, 1);
+}
+
+TEST(Duel, EveryFourthBarTurnsTheCameraIfItIsEmptyAndNotTheLast) {
+    Duel duel({Yours(60000)});
+    // At this tempo a bar lasts 2.4 s. Bar 8 has notes, and bar 16 is the last.
+    auto& sections = play::JsonSong::instance->bPMDatas;
+    sections.assign(17, {.isBpmNull = true});
+    sections[8].isBpmNull = false;
+    std::string turns;
+    const auto record = [&](GameSceneEvent event, char side) {
+        SceneBus::AddListener(event, &**SoundManager::instance, [&turns, side] {
+            turns += fmt::format("{}{} ", side, static_cast<int>(SoundManager::MusicMs() / 2400));
+        });
+    };
+    record(GameSceneEvent::Note_Belong_Other, 'O');
+    record(GameSceneEvent::Note_Belong_Self, 'S');
+    duel.PlayTo(16.5 * 2400);
+    EXPECT_EQ(turns, "O0 S4 O12 ");
+}
+
+TEST(Duel, ALanesPoolGrowsOnlyWhenItIsEmpty) {
+    std::vector<NoteData> notes;
+    for (int i = 0; i < 45; ++i) notes.push_back(Theirs(3000 + 10 * i));
+    Duel duel(notes);
+    const auto arrows = [] { return World::Find("NotePool")->ChildCount() + World::Find("BigBox")->ChildCount(); };
+    EXPECT_EQ(arrows(), 160);
+    duel.PlayTo(2000);
+    EXPECT_EQ(play::NoteEntrance2D::NoteList->size(), 45u);
+    EXPECT_EQ(arrows(), 200);
 }
 
 TEST(Duel, ReceptorsShareTheScreensWidthEvenly) {

@@ -4,8 +4,8 @@
 
 #include "engine/scene/Binder.h"
 
-/// The values of charts and event files, which come from many editors. What does not fit is an error.
-namespace play::json {
+/// The values of files written by other programs: charts, events, an old save. What does not fit is an error.
+namespace core::json {
 
 using engine::Json;
 
@@ -25,4 +25,4 @@ bool Flag(const Json& value);
 /// A text as it is, null as "", anything else as it is written.
 std::string Text(const Json& value);
 
-}  // namespace play::json
+}  // namespace core::json

@@ -1,10 +1,10 @@
-#include "play/chart/JsonValues.h"
+#include "core/JsonValues.h"
 
 #include <cfloat>
 #include <charconv>
 #include <nlohmann/json.hpp>
 
-namespace play::json {
+namespace core::json {
 
 using engine::Error;
 
@@ -20,7 +20,8 @@ const Json& Required(const Json& object, const char* key) {
 }
 
 const Json& List(const Json& value, size_t least) {
-    if (!value.is_array() || value.size() < least) throw Error("{:.60} is not a list of {} or more", value.dump(), least);
+    if (!value.is_array() || value.size() < least)
+        throw Error("{:.60} is not a list of {} or more", value.dump(), least);
     return value;
 }
 
@@ -46,7 +47,8 @@ float FiniteNumber(const Json& value) {
 
 int Integer(const Json& value) {
     const double number = Number(value);
-    if (number != std::trunc(number) || std::abs(number) > INT_MAX) throw Error("{:.60} is not an integer", value.dump());
+    if (number != std::trunc(number) || std::abs(number) > INT_MAX)
+        throw Error("{:.60} is not an integer", value.dump());
     return number;
 }
 
@@ -60,4 +62,4 @@ std::string Text(const Json& value) {
     return value.is_string() ? value.get<std::string>() : value.is_null() ? "" : value.dump();
 }
 
-}  // namespace play::json
+}  // namespace core::json
