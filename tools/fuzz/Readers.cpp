@@ -58,13 +58,14 @@ void RunChart(const std::string& input) try {
 }
 
 Texts ChartSeeds() {
-    return {R"({"song": {"song": "a", "bpm": 120, "speed": 1.5, "events": [[900, [["flash", "1", ""]]]], "notes": [
+    return {
+        R"({"song": {"song": "a", "bpm": 120, "speed": 1.5, "events": [[900, [["flash", "1", ""]]]], "notes": [
               {"mustHitSection": true, "gfSection": false, "altAnim": true,
                "sectionNotes": [[500, 0, 0, "GoldNote"], [600, 5, 400, "GF Sing"], [700, -1, "flash", "", ""]]},
               {"mustHitSection": false, "gfSection": true, "sectionNotes": [[2000, 1, 200], ["2100", 7, 0]]}]}})",
-            R"({"song": {"events": [[900, [["Lyrics", "la", "bf"], ["flash"]]]]}})",
-            R"([{"startTime": 1, "endTime": "2", "eventType": 3, "playerEnemy": "a", "playerBF": "b", "assetsName": "c"}])",
-            Read(app::InstallFolder() / "resources/Songs/bopeebo/bopeebo-easy.json")};
+        R"({"song": {"events": [[900, [["Lyrics", "la", "bf"], ["flash"]]]]}})",
+        R"([{"startTime": 1, "endTime": "2", "eventType": 3, "playerEnemy": "a", "playerBF": "b", "assetsName": "c"}])",
+        Read(app::InstallFolder() / "resources/Songs/bopeebo/bopeebo-easy.json")};
 }
 
 /// JSON is the record, which gets packed as an older release would have; anything else is the file itself.
@@ -155,7 +156,7 @@ Texts ArchiveSeeds() {
 }  // namespace
 
 const Target kChart{RunChart, ChartSeeds, {"play/chart"}};
-const Target kSave{RunSave, SaveSeeds, {"core/SaveData.cpp"}};
+const Target kSave{RunSave, SaveSeeds, {"core/SaveFields.h", "core/OldSave.cpp"}};
 const Target kDate{RunDate, DateSeeds};
 const Target kAnswer{RunAnswer, AnswerSeeds};
 const Target kArchive{RunArchive, ArchiveSeeds};

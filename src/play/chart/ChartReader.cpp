@@ -3,14 +3,14 @@
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 
+#include "core/IsAnyOf.h"
 #include "core/JsonValues.h"
 #include "play/chart/NotePostPass.h"
-#include "stage/IsAnyOf.h"
 
 namespace play {
 
+using core::IsAnyOf;
 using core::SongData;
-using stage::IsAnyOf;
 using namespace core::json;
 
 namespace {

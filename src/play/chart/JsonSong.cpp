@@ -4,18 +4,17 @@
 
 #include "core/DataManager.h"
 #include "core/GameManager.h"
+#include "core/IsAnyOf.h"
 #include "core/JsonValues.h"
 #include "core/SaveData.h"
 #include "core/Singleton.h"
 #include "play/chart/ChartReader.h"
 #include "play/chart/StageEventReader.h"
-#include "stage/IsAnyOf.h"
 
 namespace play {
 
 using namespace core;
 using namespace engine;
-using stage::IsAnyOf;
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include "core/EventManager.h"
 #include "core/GameConfig.h"
 #include "core/GameManager.h"
+#include "core/IsAnyOf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/time/Time.h"
 #include "play/duel/BigBox2D.h"
 #include "play/duel/GamePlayController2D.h"
 #include "play/duel/NoteObj2D.h"
-#include "stage/IsAnyOf.h"
 #include "stage/duel/BgMove.h"
 #include "stage/singers/DadFSM.h"
 

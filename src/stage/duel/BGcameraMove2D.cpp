@@ -5,8 +5,8 @@
 #include "core/EventManager.h"
 #include "core/GameConfig.h"
 #include "core/GameManager.h"
+#include "core/IsAnyOf.h"
 #include "engine/time/Time.h"
-#include "stage/IsAnyOf.h"
 
 namespace stage {
 

@@ -1,11 +1,11 @@
 // The numbered stage records of the older 2D songs.
 #include "core/DataManager.h"
 #include "core/EventManager.h"
+#include "core/IsAnyOf.h"
 #include "core/SaveData.h"
 #include "core/SoundManager.h"
 #include "hud/GameDataUI2D.h"
 #include "play/chart/JsonSong.h"
-#include "stage/IsAnyOf.h"
 #include "stage/duel/BGManager2D.h"
 #include "stage/duel/BGcameraMove2D.h"
 #include "stage/singers/DadFSM.h"
@@ -49,10 +49,12 @@ void Remove(Piece singer) {
 void BGManager2D::ChangeOhterColltor() {
     for (const SongData& record : play::JsonSong::instance->EventsOf(songData)) {
         const double lead = LeadAfterRevive(songData, record);
-        records.Add(record.startTime, [this, &record] { RunRecord(record); }, lead);
+        records.Add(
+            record.startTime, [this, &record] { RunRecord(record); }, lead);
         // The end is a cue of its own, so that a revive inside the blackout still lifts it.
         if (record.eventtype == kOverlay && songData.SongScene == "scene38")
-            records.Add(record.endTime, [this] { ChangeBgReturnMaskEvent(); }, lead);
+            records.Add(
+                record.endTime, [this] { ChangeBgReturnMaskEvent(); }, lead);
     }
     records.Arm();
 }
@@ -147,7 +149,8 @@ void BGManager2D::EventShow(Assets& archive) {
         return Look{renderer ? renderer->sprite : nullptr, animator ? animator->Controller() : nullptr};
     };
     const auto stored = [&](const std::string& name) {
-        const auto path = fmt::format("Assets/Textures/People/{}/{}/{}_assets", songData.SongScene, songData.Player2, name);
+        const auto path =
+            fmt::format("Assets/Textures/People/{}/{}/{}_assets", songData.SongScene, songData.Player2, name);
         const auto sheet = archive.Find<SpriteSheet>(path + ".png");
         return Look{sheet && !sheet->sprites.empty() ? sheet->sprites[0] : nullptr,
                     archive.Find<AnimatorController>(path + "-Generated.controller")};

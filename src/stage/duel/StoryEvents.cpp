@@ -4,10 +4,10 @@
 
 #include "core/DelayToInvoke.h"
 #include "core/EventManager.h"
+#include "core/IsAnyOf.h"
 #include "core/SoundManager.h"
 #include "engine/ui/Canvas.h"
 #include "hud/GameDataUI2D.h"
-#include "stage/IsAnyOf.h"
 #include "stage/TwoOpponents.h"
 #include "stage/duel/BGManager2D.h"
 #include "stage/duel/BGcameraMove2D.h"

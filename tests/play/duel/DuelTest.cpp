@@ -198,7 +198,7 @@ TEST(Duel, EveryFourthBarTurnsTheCameraIfItIsEmptyAndNotTheLast) {
     std::string turns;
     const auto record = [&](GameSceneEvent event, char side) {
         SceneBus::AddListener(event, &**SoundManager::instance, [&turns, side] {
-            turns += fmt::format("{}{} ", side, static_cast<int>(SoundManager::MusicMs() / 2400));
+            turns += fmt::format("{}{} ", side, std::lround(SoundManager::MusicMs() / 2400));
         });
     };
     record(GameSceneEvent::Note_Belong_Other, 'O');

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-namespace stage {
+namespace core {
 
 /// For the per-song exceptions: `IsAnyOf(id, {1169, 1170})`.
 template <class T>
@@ -11,4 +11,4 @@ bool IsAnyOf(T value, std::initializer_list<T> values) {
     return std::ranges::find(values, value) != values.end();
 }
 
-}  // namespace stage
+}  // namespace core
