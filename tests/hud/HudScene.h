@@ -14,6 +14,7 @@
 #include "host/headless/Headless.h"
 #include "hud/SongHud.h"
 #include "hud/SongResult.h"
+#include "toolkit/SDKManager.h"
 #include "ui/UIManager.h"
 
 /// A play scene with nothing in it but a HUD, whose notes the test plays on the bus.
@@ -27,7 +28,8 @@ protected:
         SaveData::Instance().isAcceptProctol = SaveData::Instance().isRate = true;
         engine::Instantiate("Prefab/Services");
         NewCanvas("UICanvas").Add<ui::UIManager>();
-        engine::Instantiate("Prefab/Toolkit");
+        // Without kits or a house player, so that no ad comes between a test and its panel.
+        engine::Object::Create("Toolkit").Add<BrevantTools::SDKManager>();
         host.Step();
 
         engine::Component* ear = &ui::UIManager::Instance();
