@@ -202,7 +202,7 @@ def flip_book(out, drawing, rig, look, names):
         content += f'<g filter="url(#halo)">{figure.markup(figure.whole(), _facing(look))}</g>'
         attributes = (
             f'viewBox="{-WIDTH / 2} {BELOW_FEET - HEIGHT} {WIDTH} {HEIGHT}" '
-            f'data-pivot="0.5 {BELOW_FEET / HEIGHT:.5f}" data-resolution="{RESOLUTION}"'
+            f'data-pivot="0.5 {BELOW_FEET / HEIGHT:.5f}" data-resolution="{look.get("resolution", RESOLUTION)}"'
         )
         (out / f"{name}.svg").write_text(figure.document(WIDTH, HEIGHT, attributes, content))
 

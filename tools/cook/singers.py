@@ -61,7 +61,7 @@ class Cast:
         return looks
 
     def _draw(self, job, look, *args):
-        dress = {key: look[key] for key in ("name", "role", "colors", "wash") if key in look}
+        dress = {key: look[key] for key in ("name", "role", "colors", "wash", "resolution") if key in look}
         return self.jobs.run(job, look["drawing"], self.home / "rig.svg", dress, *args)
 
     def _add_flip_book(self, look, tempo):
