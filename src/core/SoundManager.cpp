@@ -28,6 +28,7 @@ void SoundManager::OnToGame(const SongData& song) {
 }
 
 void SoundManager::OnSoundStart() {
+    Log("The song begins");
     StartBgSound();
     IsPlaying = true;
     play::BigBox2D::ISMOVE = true;
