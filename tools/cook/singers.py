@@ -11,6 +11,7 @@ FOLDER = "Singers"
 ICONS = "GameBgUI/icon/icon-"
 COVERS = "SpriteAtlas/SongAtlas/home_ui_cover_"
 USUAL_TEMPO = 120
+FAR_RESOLUTION = 0.6  # pixels a unit; at the end of the road an opponent is small
 
 
 class Cast:
@@ -40,8 +41,10 @@ class Cast:
         for look in self._looks(self.home):
             self._add_controllers(look, tempo, [f"{FOLDER}/{look['name']}"])
         for look in self._looks(_folder(song)):
-            if song.mode == "2d" or look["role"] == "opponent":
+            if song.mode == "2d":
                 self._add_flip_book(look, tempo)
+            elif look["role"] == "opponent":
+                self._add_flip_book(look | {"resolution": FAR_RESOLUTION}, tempo)
         return self
 
     def _looks(self, folder):
