@@ -11,8 +11,9 @@ using enum PoolObjectEnum;
 namespace {
 
 /// The templates under "Prefab/", by kind.
-constexpr const char* poolObjPath[] = {"arrow",     "arrow_left_break", "arrow_down_break", "arrow_up_break", "arrow_right_break",
-                                       "RatedSick", "RatedMiss",        "ef_HitTrail"};
+constexpr const char* poolObjPath[] = {"arrow",          "arrow_left_break",  "arrow_down_break",
+                                       "arrow_up_break", "arrow_right_break", "RatedSick",
+                                       "RatedMiss",      "ef_HitTrail"};
 
 PerRun<PoolManager> instance;
 
@@ -36,6 +37,8 @@ Object* Pool::Take() {
         oldest = PoolQueue.front();
         PoolQueue.erase(PoolQueue.begin());
     }
+    // The caller now makes one more, and its return must not be what allocates.
+    if (!oldest) PoolQueue.reserve(PoolQueue.capacity() + 1);
     return oldest;
 }
 

@@ -32,6 +32,9 @@ Application& App() {
 Application::Application(Host& host, Settings given) : host(host), settings(std::move(given)) {
     // Left to itself the allocator keeps freed pictures and tracks in its heap, which then grows from song to song.
     mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    // A software rasteriser takes and frees a few megabytes in each frame, which must not go back to the system each
+    // time.
+    mallopt(M_TRIM_THRESHOLD, 16 << 20);
     ResetPerRunState();
     ClearMainThreadQueue();
     resources = Assets::OpenFolder(settings.resourcesFolder);

@@ -7,10 +7,12 @@
 #include "core/GameConfig.h"
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
+#include "engine/scene/Prefab.h"
 #include "hud/HealthBar.h"
 #include "hud/RevivePanel.h"
 #include "hud/Rules.h"
 #include "hud/SongResult.h"
+#include "play/chart/JsonSong.h"
 
 namespace hud {
 
@@ -25,6 +27,19 @@ constexpr double kOneStar = 0.32, kTwoStars = 0.65;
 constexpr float kReviveSeconds = 0.5f;
 /// By level.
 constexpr const char* kBadges[] = {"Pro/Pro_Bg/Pro_Star", "Pro/Pro_Bg/Pro_crown", "Pro/Pro_Bg/Pro_trophy"};
+
+/// Reads and decodes what the panels that open over a song need, so that none holds up the frame that shows it.
+void PreloadInterruptions() {
+    // Below an inactive object they run no hook.
+    Object& unseen = Object::Create("preloaded");
+    unseen.SetActive(false);
+    for (ui::UIType panel : {ui::UIType::PAUSE, ui::UIType::REVIVE, ui::UIType::GAMEOVER})
+        Instantiate(ui::TemplateOf(panel), &unseen);
+    unseen.Destroy();
+    for (const char* sound : {MusicName::goal, MusicName::swipeIn, MusicName::swipeOut, MusicName::popIn,
+                              MusicName::popOut, MusicName::tap, MusicName::zav_loss_sfx})
+        AudioManager::Instance().Source(sound);
+}
 
 }  // namespace
 
@@ -41,7 +56,7 @@ void SongHud::OnCreate() {
     current = this;
     bar = Self().Need<HealthBar>("GameProgress");
     GameProText = Self().Need<Text>("Pro/Pro_Bg/Pro_Text");
-    AudioManager::Instance().Source(MusicName::goal);
+    PreloadInterruptions();
     InitData();
 
     using enum GameSceneEvent;
@@ -74,6 +89,9 @@ void SongHud::OnToGame(const core::SongData& song) {
     const bool noneYet = song.SongID == "1063";
     bar->other.Show(FacesOf(noneYet ? "dad" : song.Player2));
     if (noneYet) bar->SetOpponent({}, false);
+    // Looked up now, the icons that they may ask for cost play nothing.
+    for (const core::SongData& event : play::JsonSong::instance->EventsOf(song))
+        for (const std::string& key : {event.PlayerEnemy, event.PlayerBF, event.targetname}) FacesOf(key);
     OnSong();
 }
 

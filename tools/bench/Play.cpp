@@ -37,8 +37,8 @@ void KeepWorst(Figure& figure, double value, const std::string& where) {
 /// A returning player who owns one song and plays it on hard, and the figures taken while they do.
 class Trial : public playtest::Player {
 public:
-    Trial(const std::string& songId, int fps)
-        : Player({.fps = fps, .now = ToUtc(kSaveEpoch + std::chrono::hours(10))}) {
+    Trial(const std::string& songId, int fps, int daysAway = 0)
+        : Player({.fps = fps, .now = ToUtc(kSaveEpoch + std::chrono::hours(10 + 24 * daysAway))}) {
         for (const std::string key : {"isAcceptProctol", "isRate", "songInfo_Count", "songDiff_Count"}) Set(key, "1");
         for (const std::string key : {"songInfo_key0", "songDiff_key0"}) Set(key, songId, true);
         Set("songInfo_" + songId + "_isUnlock", "1");
@@ -68,6 +68,13 @@ public:
     void Draw(const std::string& screen) {
         KeepWorst(figures["draw_layers"], DrawTime() / layerTime, screen);
         KeepWorst(figures["draw_calls"], host.Render().DrawCalls(), screen);
+    }
+
+    /// From now on, until `Assets::onLoad` is cleared.
+    void CountLoads(const std::string& where) {
+        Assets::onLoad = [&loads = figures["loads_in_play"], where](std::string_view path) {
+            loads = {loads.value + 1, fmt::format("{} {}", where, path)};
+        };
     }
 
     Figures figures;
@@ -141,8 +148,7 @@ Figures MeasureSong(const std::string& id, bool is3D) {
                          is3D ? "" : "tap OnChangeGameModeBtn", id));
     if (!game.WaitUntil([] { return *GameConfig::LoginNote; }, 120)) throw Error("{} did not start", name);
 
-    Figure& loads = game.figures["loads_in_play"];
-    Assets::onLoad = [&](std::string_view path) { loads = {loads.value + 1, fmt::format("{} {}", name, path)}; };
+    game.CountLoads(name);
     // The bots act before this one, so the count is of the game's own frame.
     long allocationsBefore = 0;
     game.AddBot([&] { allocationsBefore = Allocations(); });
@@ -173,28 +179,31 @@ Figures MeasureSong(const std::string& id, bool is3D) {
 }
 
 Figures MeasureMenus() {
-    constexpr std::pair<const char*, const char*> kTour[] = {
-        {"loading", "wait 0.5"},
-        {"home", "until panels has MAIN \n until panels lacks LOAD \n wait 1"},
-        {"wheel", "tap onSpinBtn \n wait 1"},
-        {"wheel prize", "tap onSpin \n wait 4.5"},
-        {"draws", "tap onGet \n tap onClose \n tap onSkinDrawBtn \n wait 1"},
-        {"box", "tap onCoinPay false \n tap onOpenBox \n wait 5"},
-        {"shop", "tap onClaim \n tap onClose \n tap onCoinShopClick \n wait 1"},
-        {"more games", "tap onClose \n tap onMoreGameBtn \n wait 1"},
-        {"skins", "tap onCloseBtn \n tap onViewBtn 1 \n wait 1"},
-        {"settings", "tap onViewBtn 2 \n wait 1"},
-        {"song loading", "tap onViewBtn 0 \n song 1002 \n tap OnClikPlay \n until panels has LOAD \n wait 0.2"},
-        {"pause", "until playing = true \n tap PauseGameBtn \n wait 1"},
-        {"revive", "bot crash \n tap ContinueGame \n until panels has REVIVE \n wait 1"},
-        {"results", "bot perfect \n tap AgainGameBtn \n until panels has GAMEOVER \n until ad = \"\" \n wait 0.9"},
-    };
-    Trial game("1002", 30);
+    Trial game("1002", 30, 1);
     game.TimeOneLayer();
-    for (const auto& [screen, script] : kTour) {
+    const auto visit = [&](const char* screen, const char* script) {
         game.Run(script);
         game.Draw(screen);
-    }
+    };
+    visit("loading", "wait 0.5");
+    visit("daily reward", "until panels has REWARD \n wait 2.5");
+    visit("daily reward's coins", "tap onClaim \n wait 0.8");
+    visit("home", "until panels lacks REWARD \n wait 1");
+    visit("wheel", "tap onSpinBtn \n wait 1");
+    visit("wheel prize", "tap onSpin \n until texts has GET \n wait 0.6");
+    visit("draws", "tap onGet \n wait 3 \n tap onClose \n tap onSkinDrawBtn \n wait 1");
+    visit("box", "skin 105 \n tap onCoinPay false \n tap onOpenBox \n wait 5.5");
+    visit("shop", "tap onClaim \n until panels lacks SKINBOX \n tap onClose \n tap onCoinShopClick \n wait 1");
+    visit("more games", "tap onClose \n tap onMoreGameBtn \n wait 1");
+    visit("skins", "tap onCloseBtn \n tap onViewBtn 1 \n wait 1");
+    visit("settings", "tap onViewBtn 2 \n wait 1");
+    visit("song loading", "tap onViewBtn 0 \n song 1002 \n tap OnClikPlay \n until panels has LOAD \n wait 0.2");
+    visit("countdown", "until panels lacks LOAD \n wait 0.1");
+    game.CountLoads("pause and revive");
+    visit("pause", "until playing = true \n tap PauseGameBtn \n wait 1");
+    visit("revive", "bot crash \n tap ContinueGame \n until panels has REVIVE \n wait 1");
+    Assets::onLoad = nullptr;
+    visit("results", "bot perfect \n tap AgainGameBtn \n until panels has GAMEOVER \n until ad = \"\" \n wait 0.9");
     return game.figures;
 }
 

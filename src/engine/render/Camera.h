@@ -17,12 +17,12 @@ struct Sky {
     float height = 30;
 };
 
-/// Grows between two distances from the camera. Without a colour, things fade into the sky.
+/// Grows between two distances from the camera.
 struct Fog {
     void Bind(Binder& bind);
 
     float start = 100, end = 500;
-    std::optional<Color> color;
+    Color color = kBlack;
 };
 
 /// Looks along its object's Z axis. Live cameras draw in the order of `depth`.

@@ -157,12 +157,8 @@ void MeshRenderer::Draw(Painter& painter, const Mat4& placement) {
         const auto [lit, shaded, share] = shader(vertex);
         const Vec3 world = fogged ? Vec3(placement * Vec4(vertex.position, 1)) : Vec3(0);
         if (solid)
-            return painter.Add(Painter::SolidVertex{position,
-                                                    uv,
-                                                    Painter::Pack(lit),
-                                                    Painter::Pack(shaded),
-                                                    fogged ? Painter::Pack(view.FogColorAt(world)) : Painter::Ink(0),
-                                                    {share, fogged ? view.FogAt(world) : 0}});
+            return painter.Add(Painter::SolidVertex{
+                position, uv, Painter::Pack(lit), Painter::Pack(shaded), {share, fogged ? view.FogAt(world) : 0}});
         Color mixed = glm::mix(shaded, lit, glm::clamp(share, 0.0f, 1.0f));
         if (fogged) mixed.a *= view.Clearness(world);
         return painter.Add(Painter::FlatVertex{position, uv, painter.Mix(mixed, additive || look.additive)});

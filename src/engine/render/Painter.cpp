@@ -12,9 +12,34 @@ namespace {
 constexpr float kSmallShape = 0.04f;
 constexpr float kSmallBatch = 0.1f;
 
-int SlotOf(const Painter::Batch& batch, const Texture* texture) {
-    return std::find(batch.textures.begin(), batch.textures.begin() + batch.textureCount, texture) -
-           batch.textures.begin();
+using Batch = Painter::Batch;
+
+bool Is(const Texture* texture, Texture::Use use) { return texture && texture->use == use; }
+
+int SlotOf(const Batch& batch, const Texture* texture) {
+    for (int slot = 0; slot < batch.pictureCount; ++slot)
+        if (batch.pictures[slot] == texture) return slot;
+    return -1;
+}
+
+bool Shows(const Batch& batch, const Texture* texture) {
+    return !texture || texture == batch.glyphs || SlotOf(batch, texture) >= 0;
+}
+
+bool ShowsOnly(const Batch& batch, const Texture* texture) {
+    return Shows(batch, texture) && batch.pictureCount + (batch.glyphs != nullptr) == (texture != nullptr);
+}
+
+/// Tiles keep to themselves: each mixture of kinds of texture is one more shader to compile.
+bool HasRoomFor(const Batch& batch, const Texture* texture) {
+    if (batch.area >= kSmallBatch || Is(texture, Texture::Use::Tiles) || Is(batch.pictures[0], Texture::Use::Tiles))
+        return false;
+    return Is(texture, Texture::Use::DistanceField) ? !batch.glyphs : batch.pictureCount < Batch::kMaxPictures;
+}
+
+void Include(Batch& batch, const Texture* texture) {
+    if (Shows(batch, texture)) return;
+    (Is(texture, Texture::Use::DistanceField) ? batch.glyphs : batch.pictures[batch.pictureCount++]) = texture;
 }
 
 }  // namespace
@@ -23,11 +48,6 @@ float Painter::View::FogAt(Vec3 point) const {
     if (!camera || !camera->fog) return 0;
     const Fog& fog = *camera->fog;
     return (glm::dot(point - eye, forward) - fog.start) / std::max(fog.end - fog.start, 0.001f);
-}
-
-Color Painter::View::FogColorAt(Vec3 point) const {
-    if (camera->fog && camera->fog->color) return *camera->fog->color;
-    return camera->sky ? camera->sky->At(SlopeOf(point - eye)) : camera->background.value_or(kBlack);
 }
 
 float Painter::View::SlopeOf(Vec3 direction) const {
@@ -104,12 +124,12 @@ Box Painter::OpenBounds() const {
     return behindEye && bounds.min.x <= bounds.max.x ? kScreen : bounds;
 }
 
-bool Painter::IsOpaque(const Texture& texture, const Box& bounds) const {
+bool Painter::IsOpaque(const Texture* texture, const Box& bounds) const {
     const auto vertices = std::span(flatVertices).subspan(openVertex);
     const auto opaque = [](const FlatVertex& vertex) {
         return vertex.ink.a == 255 && vertex.position.w == 1 && std::abs(vertex.position.z) <= 1;
     };
-    if (!texture.IsOpaque() || !std::ranges::all_of(vertices, opaque)) return false;
+    if ((texture && !texture->IsOpaque()) || !std::ranges::all_of(vertices, opaque)) return false;
     float area = 0;
     for (size_t i = openIndex; i < shapeIndices.size(); i += 3) {
         const auto corner = [&](int n) { return Vec2(flatVertices[shapeIndices[i + n]].position); };
@@ -119,7 +139,7 @@ bool Painter::IsOpaque(const Texture& texture, const Box& bounds) const {
     return area > bounds.Area() * 0.9999f;
 }
 
-int Painter::ChooseBatch(const Batch& wanted, const Box& bounds) {
+int Painter::ChooseBatch(const Batch& wanted, const Texture* texture, const Box& bounds) {
     int first = firstOpenBatch;
     for (const Shape& shape : shapes)
         if (shape.batch > first && shape.bounds.Overlaps(bounds)) first = shape.batch;
@@ -131,10 +151,8 @@ int Painter::ChooseBatch(const Batch& wanted, const Box& bounds) {
         if (batch.solid || batch.blend != wanted.blend || batch.depthTest != wanted.depthTest ||
             batch.clip != wanted.clip)
             continue;
-        const bool hasTexture = SlotOf(batch, wanted.textures[0]) < batch.textureCount;
-        if (hasTexture && batch.textureCount == 1) return i;
-        const bool hasRoom = batch.textureCount < Batch::kMaxTextures && batch.area < kSmallBatch;
-        if (shared < 0 && small && (hasTexture || hasRoom)) shared = i;
+        if (ShowsOnly(batch, texture)) return i;
+        if (shared < 0 && small && (Shows(batch, texture) || HasRoomFor(batch, texture))) shared = i;
     }
     if (shared >= 0) return shared;
     batches.push_back(wanted);
@@ -143,7 +161,6 @@ int Painter::ChooseBatch(const Batch& wanted, const Box& bounds) {
 }
 
 void Painter::Finish(const Texture* texture) {
-    if (!texture) texture = &white;
     const Box whole = OpenBounds(), bounds = whole.Within(view.clip);
     if (bounds.IsEmpty()) {
         flatVertices.resize(openVertex);
@@ -152,7 +169,7 @@ void Painter::Finish(const Texture* texture) {
     }
 
     const float area = bounds.Area() / kScreen.Area();
-    const bool opaque = area >= kSmallShape && IsOpaque(*texture, whole);
+    const bool opaque = area >= kSmallShape && IsOpaque(texture, whole);
     if (opaque && area > 0.9999f && !view.depthTest) {
         // It hides all that came before.
         shapes.clear();
@@ -161,16 +178,11 @@ void Painter::Finish(const Texture* texture) {
         firstOpenBatch = 0;
     }
 
-    const int chosen = ChooseBatch({.blend = !opaque,
-                                    .depthTest = view.depthTest,
-                                    .clip = view.clip,
-                                    .textures = {texture},
-                                    .textureCount = 1,
-                                    .area = area},
-                                   bounds);
+    const int chosen =
+        ChooseBatch({.blend = !opaque, .depthTest = view.depthTest, .clip = view.clip, .area = area}, texture, bounds);
     Batch& batch = batches[chosen];
+    Include(batch, texture);
     const int slot = SlotOf(batch, texture);
-    if (slot == batch.textureCount) batch.textures[batch.textureCount++] = texture;
     batch.area += area;
     for (FlatVertex& vertex : std::span(flatVertices).subspan(openVertex)) vertex.slot = slot;
     openVertex = flatVertices.size();
@@ -178,10 +190,9 @@ void Painter::Finish(const Texture* texture) {
 }
 
 void Painter::FinishSolid(const Texture* texture) {
-    if (!texture) texture = &white;
     const auto open = batches.begin() + firstOpenBatch;
     const int chosen =
-        std::find_if(open, batches.end(), [&](const Batch& batch) { return batch.textures[0] == texture; }) -
+        std::find_if(open, batches.end(), [&](const Batch& batch) { return batch.pictures[0] == texture; }) -
         batches.begin();
     if (chosen == std::ssize(batches))
         batches.push_back({.solid = true,
@@ -189,8 +200,8 @@ void Painter::FinishSolid(const Texture* texture) {
                            .depthTest = true,
                            .clearDepth = chosen == firstOpenBatch,
                            .clip = view.clip,
-                           .textures = {texture},
-                           .textureCount = 1});
+                           .fogColor = view.camera->fog.value_or(Fog()).color});
+    Include(batches[chosen], texture);
     view.depthTest = true;
     Keep(chosen, {});
 }

@@ -28,25 +28,27 @@ public:
         Ink ink;
         /// For a distance field, coverage is the texel times `edge.x` plus `edge.y`; zero for a picture.
         Vec2 edge{0};
-        /// Which of its batch's textures it shows.
+        /// Which of its batch's pictures it shows; -1 for none.
         float slot = 0;
     };
 
     struct SolidVertex {
         Vec4 position;
         Vec2 uv;
-        Ink lit, shaded, fogColor;
-        /// The shares of `lit` and of `fogColor`, clamped only at the pixel so that their edges stay sharp.
+        Ink lit, shaded;
+        /// The shares of `lit` and of the fog, clamped only at the pixel so that their edges stay sharp.
         Vec2 shares;
     };
 
     struct Batch {
-        static constexpr int kMaxTextures = 3;
+        static constexpr int kMaxPictures = 2;
 
         bool solid = false, blend = true, depthTest = false, clearDepth = false;
         Box clip;
-        std::array<const Texture*, kMaxTextures> textures{};
-        int textureCount = 0;
+        Color fogColor{0};
+        std::array<const Texture*, kMaxPictures> pictures{};
+        int pictureCount = 0;
+        const Texture* glyphs = nullptr;
         /// In screens.
         float area = 0;
         int firstIndex = 0, indexCount = 0;
@@ -71,7 +73,6 @@ public:
         float FogAt(Vec3 point) const;
         /// 1 before the fog and 0 beyond it.
         float Clearness(Vec3 point) const { return 1 - glm::clamp(FogAt(point), 0.0f, 1.0f); }
-        Color FogColorAt(Vec3 point) const;
         /// How much a line from the eye rises for each unit forward.
         float SlopeOf(Vec3 direction) const;
     };
@@ -103,8 +104,6 @@ public:
     void Close();
 
     View view;
-    /// Stands in a batch's textures for shapes that have none.
-    const Texture white{{1, 1}, {255, 255, 255, 255}};
     std::vector<FlatVertex> flatVertices;
     std::vector<SolidVertex> solidVertices;
     std::vector<uint32_t> indices;
@@ -118,8 +117,8 @@ private:
 
     Box OpenBounds() const;
     /// Whether the open shape is opaque and leaves no gap in its bounds.
-    bool IsOpaque(const Texture& texture, const Box& bounds) const;
-    int ChooseBatch(const Batch& wanted, const Box& bounds);
+    bool IsOpaque(const Texture* texture, const Box& bounds) const;
+    int ChooseBatch(const Batch& wanted, const Texture* texture, const Box& bounds);
     void Keep(int batch, const Box& bounds);
 
     Vec2 pixels{1};

@@ -27,64 +27,60 @@ void main() {
 
 // `mode` is the vertex's edge and slot.
 constexpr const char* kFlatFragmentShader = R"(
-uniform sampler2D textures[3];
+uniform sampler2D first, second, glyphs;
 in vec2 uv;
 in vec4 ink;
 flat in vec3 mode;
 out vec4 pixel;
 void main() {
-#if TEXTURES == 0
-    pixel = ink;
-#else
-    vec4 texel = texture(textures[0], uv);
-#if TEXTURES > 1
-    texel = mode.z > 0.5 ? texture(textures[1], uv) : texel;
+    vec4 texel = vec4(1.0);
+#if PICTURES > 0
+    texel = mode.z > -0.5 ? texture(first, uv) : texel;
 #endif
-#if TEXTURES > 2
-    texel = mode.z > 1.5 ? texture(textures[2], uv) : texel;
+#if PICTURES > 1
+    texel = mode.z > 0.5 ? texture(second, uv) : texel;
 #endif
 #if GLYPHS
-    texel = mode.x > 0.0 ? vec4(clamp(texel.r * mode.x + mode.y, 0.0, 1.0)) : texel;
+    texel = mode.x > 0.0 ? vec4(clamp(texture(glyphs, uv).r * mode.x + mode.y, 0.0, 1.0)) : texel;
 #endif
     pixel = texel * ink;
-#endif
 })";
 
+// A software rasteriser pays for each vector that it carries across a triangle, so the shares ride on the colours.
 constexpr const char* kSolidVertexShader = R"(
 layout(location = 0) in vec4 position;
 layout(location = 1) in vec2 inUv;
 layout(location = 2) in vec3 inLit;
 layout(location = 3) in vec3 inShaded;
-layout(location = 4) in vec3 inFogColor;
-layout(location = 5) in vec2 inShares;
-out vec2 uv, shares;
-out vec3 lit, shaded, fogColor;
+layout(location = 4) in vec2 shares;
+out vec2 uv;
+out vec4 lit, shaded;
 void main() {
     gl_Position = position;
     uv = inUv;
-    lit = inLit;
-    shaded = inShaded;
-    fogColor = inFogColor;
-    shares = inShares;
+    lit = vec4(inLit, shares.x);
+    shaded = vec4(inShaded, shares.y);
 })";
 
 constexpr const char* kSolidFragmentShader = R"(
-uniform sampler2D textures[1];
-in vec2 uv, shares;
-in vec3 lit, shaded, fogColor;
+uniform sampler2D first;
+uniform vec3 fogColor;
+in vec2 uv;
+in vec4 lit, shaded;
 out vec4 pixel;
 void main() {
-    vec2 share = clamp(shares, 0.0, 1.0);
-    vec3 color = mix(shaded, lit, share.x);
-#if TEXTURES > 0
-    color *= texture(textures[0], uv).rgb;
+    vec3 color = mix(shaded.rgb, lit.rgb, clamp(lit.a, 0.0, 1.0));
+#if PICTURES > 0
+    color *= texture(first, uv).rgb;
 #endif
-    pixel = vec4(mix(color, fogColor, share.y), 1.0);
+    pixel = vec4(mix(color, fogColor, clamp(shaded.a, 0.0, 1.0)), 1.0);
 })";
 
-GLuint LinkProgram(bool solid, int textures, bool glyphs) {
+constexpr int kGlyphUnit = Painter::Batch::kMaxPictures;
+
+GLuint LinkProgram(bool solid, int pictures, bool glyphs) {
     const std::string head = fmt::format(
-        "#version 300 es\n#define TEXTURES {}\n#define GLYPHS {:d}\nprecision highp float;\n", textures, glyphs);
+        "#version 300 es\n#define PICTURES {}\n#define GLYPHS {:d}\nprecision highp float;\n", pictures, glyphs);
     const GLuint program = glCreateProgram();
     const auto attach = [&](GLenum stage, const char* body) {
         const GLuint shader = glCreateShader(stage);
@@ -105,8 +101,8 @@ GLuint LinkProgram(bool solid, int textures, bool glyphs) {
         throw Error("the graphics driver refused a shader: {}", log);
     }
     glUseProgram(program);
-    const GLint units[] = {0, 1, 2};
-    glUniform1iv(glGetUniformLocation(program, "textures"), textures, units);
+    glUniform1i(glGetUniformLocation(program, "second"), 1);
+    glUniform1i(glGetUniformLocation(program, "glyphs"), kGlyphUnit);
     return program;
 }
 
@@ -191,10 +187,9 @@ struct Renderer::State {
                         {2, GL_FLOAT, offsetof(Solid, uv)},
                         {4, GL_UNSIGNED_BYTE, offsetof(Solid, lit)},
                         {4, GL_UNSIGNED_BYTE, offsetof(Solid, shaded)},
-                        {4, GL_UNSIGNED_BYTE, offsetof(Solid, fogColor)},
                         {2, GL_FLOAT, offsetof(Solid, shares)}}};
-    /// By the number of textures; the flat ones then by whether one of those holds glyphs.
-    GLuint flatPrograms[Painter::Batch::kMaxTextures + 1][2] = {};
+    /// By the number of pictures; the flat ones then by whether there are glyphs too.
+    GLuint flatPrograms[Painter::Batch::kMaxPictures + 1][2] = {};
     GLuint solidPrograms[2] = {};
 };
 
@@ -209,24 +204,25 @@ void Renderer::State::Run(const Painter::Batch& batch) {
     glDepthMask(batch.solid);
     if (batch.clearDepth) glClear(GL_DEPTH_BUFFER_BIT);
 
-    const bool plain = batch.textureCount == 1 && batch.textures[0] == &painter.white;
-    const int textures = plain ? 0 : batch.textureCount;
-    bool glyphs = false;
-    for (int slot = 0; slot < textures; ++slot) {
-        glActiveTexture(GL_TEXTURE0 + slot);
-        glBindTexture(GL_TEXTURE_2D, batch.textures[slot]->handle);
-        glyphs |= batch.textures[slot]->use == Texture::Use::DistanceField;
-    }
-    glUseProgram(batch.solid ? solidPrograms[textures] : flatPrograms[textures][glyphs]);
+    const auto bind = [](int unit, const Texture* texture) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, texture ? texture->handle : 0);
+    };
+    for (int unit = 0; const Texture* picture : batch.pictures) bind(unit++, picture);
+    bind(kGlyphUnit, batch.glyphs);
+    const GLuint program =
+        batch.solid ? solidPrograms[batch.pictureCount] : flatPrograms[batch.pictureCount][batch.glyphs != nullptr];
+    glUseProgram(program);
+    if (batch.solid) glUniform3fv(glGetUniformLocation(program, "fogColor"), 1, &batch.fogColor.r);
     (batch.solid ? solid : flat).Bind();
     glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
 }
 
 Renderer::Renderer() : state(std::make_unique<State>()) {
-    for (int textures = 0; textures <= Painter::Batch::kMaxTextures; ++textures)
-        for (bool glyphs : {false, true}) state->flatPrograms[textures][glyphs] = LinkProgram(false, textures, glyphs);
-    for (int textures : {0, 1}) state->solidPrograms[textures] = LinkProgram(true, textures, false);
+    for (int pictures = 0; pictures <= Painter::Batch::kMaxPictures; ++pictures)
+        for (bool glyphs : {false, true}) state->flatPrograms[pictures][glyphs] = LinkProgram(false, pictures, glyphs);
+    for (int pictures : {0, 1}) state->solidPrograms[pictures] = LinkProgram(true, pictures, false);
 }
 
 Renderer::~Renderer() {
@@ -237,6 +233,8 @@ Renderer::~Renderer() {
 
 void Renderer::Draw(glm::ivec4 viewport) {
     Painter& painter = state->painter;
+    // Before painting, which asks where the pictures are clear, and after it, for the letters that it has added.
+    Texture::UploadAll();
     painter.Reset({viewport.z, viewport.w});
     state->compositor.PaintFrame();
     painter.Close();

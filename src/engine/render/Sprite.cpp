@@ -52,27 +52,10 @@ struct SpriteIndex {
     std::map<std::string, std::vector<std::string>> sheets;
 };
 
-/// The runs of the texture's cells that the sprite fills, or its whole trimmed part where they would save little.
-std::vector<Box> VisiblePieces(const Sprite& sprite, glm::ivec2 from, glm::ivec2 size) {
-    constexpr int kLeastPixels = 256 * 256;
-    constexpr float kWorthwhileShare = 0.75f;
-    if (size.x * size.y < kLeastPixels) return {sprite.trim};
-
-    const auto corner = [&](int column, int row) {
-        const Vec2 share = Vec2(glm::clamp(glm::ivec2(column, row) * Texture::kCell - from, {0, 0}, size)) / Vec2(size);
-        return sprite.trim.At({share.x, 1 - share.y});
-    };
-    const glm::ivec2 first = from / Texture::kCell, last = (from + size - 1) / Texture::kCell;
-    std::vector<Box> pieces;
-    float area = 0;
-    for (int row = first.y; row <= last.y; ++row) {
-        for (int column = first.x; column <= last.x; ++column) {
-            const int start = column;
-            while (column <= last.x && !sprite.texture->IsCellEmpty({column, row})) ++column;
-            if (column > start) area += pieces.emplace_back(Box{corner(start, row + 1), corner(column, row)}).Area();
-        }
-    }
-    return area < kWorthwhileShare * sprite.trim.Area() ? pieces : std::vector{sprite.trim};
+/// The top left corner and the size, in pixels.
+std::pair<Vec2, Vec2> PlaceOnPage(const Sprite& sprite) {
+    const Vec2 page = sprite.texture->Size();
+    return {glm::round(Vec2(sprite.uv.min.x, sprite.uv.max.y) * page), glm::round(glm::abs(sprite.uv.Size()) * page)};
 }
 
 }  // namespace
@@ -99,7 +82,6 @@ std::shared_ptr<Sprite> Sprite::Load(Assets& assets, const std::string& path) {
     sprite->trim = {Vec2(trim.x, entry.size.y - trim.y - trim.w) / entry.size,
                     Vec2(trim.x + trim.z, entry.size.y - trim.y) / entry.size};
     sprite->uv = {Vec2(from.x, from.y + pixels.y) / Vec2(page), Vec2(from.x + pixels.x, from.y) / Vec2(page)};
-    sprite->pieces = VisiblePieces(*sprite, from, pixels);
     return sprite;
 }
 
@@ -109,7 +91,8 @@ std::shared_ptr<Sprite> Sprite::Of(std::shared_ptr<Texture> texture) {
 
 const Sprite& Sprite::SoftDot() {
     static const auto dot = [] {
-        constexpr int kSide = 64;
+        // Not a power of two, for which a software rasteriser would compile shaders of its own in the middle of a song.
+        constexpr int kSide = 62;
         std::vector<unsigned char> pixels(kSide * kSide * 4, 255);
         for (int i = 0; i < kSide * kSide; ++i) {
             const float radius = glm::length((Vec2(i % kSide, i / kSide) + 0.5f) * (2.0f / kSide) - 1.0f);
@@ -120,9 +103,34 @@ const Sprite& Sprite::SoftDot() {
     return *dot;
 }
 
+std::span<const Box> Sprite::Pieces() const {
+    constexpr int kLeastPixels = 256 * 256;
+    constexpr float kWorthwhileShare = 0.75f;
+    const auto [from, pixels] = PlaceOnPage(*this);
+    if (pixels.x * pixels.y < kLeastPixels || texture->IsOpaque()) return {&trim, 1};
+
+    const auto corner = [this, from = from, pixels = pixels](int column, int row) {
+        const Vec2 share = glm::clamp((Vec2(glm::ivec2(column, row) * Texture::kCell) - from) / pixels, 0.0f, 1.0f);
+        return trim.At({share.x, 1 - share.y});
+    };
+    const glm::ivec2 first = glm::ivec2(from) / Texture::kCell,
+                     last = glm::ivec2(from + pixels - 1.0f) / Texture::kCell;
+    static std::vector<Box> runs(256);
+    runs.clear();
+    float area = 0;
+    for (int row = first.y; row <= last.y; ++row) {
+        for (int column = first.x; column <= last.x; ++column) {
+            const int start = column;
+            while (column <= last.x && !texture->IsCellEmpty({column, row})) ++column;
+            if (column > start) area += runs.emplace_back(Box{corner(start, row + 1), corner(column, row)}).Area();
+        }
+    }
+    if (area < kWorthwhileShare * trim.Area()) return runs;
+    return {&trim, 1};
+}
+
 std::shared_ptr<Texture> Sprite::MakeTile() const {
-    const Vec2 page = texture->Size();
-    const Vec2 from = glm::round(Vec2(uv.min.x, uv.max.y) * page), pixels = glm::round(glm::abs(uv.Size()) * page);
+    const auto [from, pixels] = PlaceOnPage(*this);
     const Vec2 whole = glm::clamp(glm::round(pixels / trim.Size()), Vec2(1), Vec2(Texture::kMaxSide));
     const Vec2 offset = glm::clamp(glm::round(Vec2(trim.min.x, 1 - trim.max.y) * whole), Vec2(0), whole);
     return texture->Tile(glm::ivec4(from, pixels), offset, whole);
@@ -171,7 +179,7 @@ void SpriteRenderer::Draw(Painter& painter, const Mat4& placement) {
         painter.Finish(tiles);
         return;
     }
-    for (const Box& piece : sprite->pieces)
+    for (const Box& piece : sprite->Pieces())
         painter.AddQuad(toClip, {box.At(piece.min), box.At(piece.max)},
                         {sprite->UvAt(piece.min), sprite->UvAt(piece.max)}, ink);
     painter.Finish(sprite->texture.get());

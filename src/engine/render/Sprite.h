@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct Sprite {
 
     /// The texture coordinates of a point given in fractions of `size`.
     Vec2 UvAt(Vec2 fraction) const { return uv.At(trim.FractionOf(fraction)); }
+    /// Fractions of `size` that hold all that is not clear: a large, sparse picture is cheaper to draw in strips.
+    /// For drawing only, and valid until the next call.
+    std::span<const Box> Pieces() const;
     /// A copy of the picture on a texture of its own, which repeats.
     std::shared_ptr<Texture> MakeTile() const;
 
@@ -37,8 +41,6 @@ struct Sprite {
     std::shared_ptr<Texture> texture;
     /// The fractions of `size` that are on the texture, and where on it; its top row is at 0.
     Box trim = kUnitBox, uv{{0, 1}, {1, 0}};
-    /// Fractions of `size` that hold all that is not clear: a large, sparse picture is cheaper to draw in strips.
-    std::vector<Box> pieces{kUnitBox};
 };
 
 struct SpriteSheet {

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "engine/Log.h"
@@ -46,31 +47,40 @@ std::optional<glm::i64vec2> DeclaredSize(std::string_view bytes) {
     return {};
 }
 
-std::vector<unsigned char> DecodePixels(std::string_view bytes, glm::ivec2 size) {
-    const Surface decoded(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), bytes.size()), true, nullptr),
-                          SDL_FreeSurface);
-    if (!decoded) throw Error("{}", SDL_GetError());
-    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba || glm::ivec2(rgba->w, rgba->h) != size) throw Error("not of the size it declares");
-    const auto* first = static_cast<const unsigned char*>(rgba->pixels);
+Error Undecodable(std::string_view name, std::string_view reason) {
+    return Error("{}: cannot decode the picture: {}", name, reason);
+}
+
+std::vector<unsigned char> DecodePixels(std::string_view name, std::string_view bytes, glm::ivec2 size) {
+    Surface surface(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), bytes.size()), true, nullptr), SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface) throw Undecodable(name, SDL_GetError());
+    if (glm::ivec2(surface->w, surface->h) != size) throw Undecodable(name, "not of the size it declares");
+    const auto* first = static_cast<const unsigned char*>(surface->pixels);
     return {first, first + size.x * size.y * 4};
 }
 
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Load(Assets& assets, const std::string& path) {
-    return assets.Has(path) ? Decode(path, assets.Read(path)) : nullptr;
+    return assets.Has(path) ? std::shared_ptr<Texture>(new Texture(path, assets.Read(path))) : nullptr;
 }
 
-std::shared_ptr<Texture> Texture::Decode(const std::string& name, std::string_view bytes) try {
-    const auto size = DeclaredSize(bytes);
-    if (!size) throw Error("neither PNG nor JPEG");
-    if (size->x > kMaxSide || size->y > kMaxSide) throw Error("{}x{} is too large", size->x, size->y);
-    auto texture = std::make_shared<Texture>(*size, DecodePixels(bytes, *size));
-    texture->encoded = bytes;
+std::shared_ptr<Texture> Texture::Decode(const std::string& name, std::string_view bytes) {
+    std::shared_ptr<Texture> texture(new Texture(name, std::string(bytes)));
+    texture->pixels = DecodePixels(name, bytes, texture->size);
+    texture->Prepare();
     return texture;
-} catch (const Error& error) {
-    throw Error("{}: cannot decode the picture: {}", name, error.what());
+}
+
+Texture::Texture(std::string file, std::string bytes) : name(std::move(file)), encoded(std::move(bytes)) {
+    const auto declared = DeclaredSize(encoded);
+    if (!declared) throw Undecodable(name, "neither PNG nor JPEG");
+    if (std::min(declared->x, declared->y) < 1 || std::max(declared->x, declared->y) > kMaxSide)
+        throw Undecodable(name, fmt::format("{}x{} is empty or too large", declared->x, declared->y));
+    size = *declared;
+    Known().all.push_back(this);
 }
 
 Texture::Texture(glm::ivec2 size, std::vector<unsigned char> rgba, Use use)
@@ -95,10 +105,15 @@ void Texture::SetPixels(const unsigned char* rgba) {
 }
 
 const std::vector<unsigned char>& Texture::Pixels() {
-    if (pixels.empty()) {
-        pixels = DecodePixels(encoded, size);
-        Prepare();
+    if (!pixels.empty()) return pixels;
+    try {
+        pixels = DecodePixels(name, encoded, size);
+    } catch (const Error& error) {
+        // A page with a sound header and a broken body is left clear; the song can still be played.
+        LogError("{}", error.what());
+        pixels.resize(size.x * size.y * 4);
     }
+    Prepare();
     return pixels;
 }
 
@@ -118,15 +133,21 @@ void Texture::Prepare() {
     const glm::ivec2 cells = CellCount();
     filledCells.assign(cells.x * cells.y, false);
     unsigned char everyAlpha = 255;
+    const glm::ivec2 sides = size;
     unsigned char* pixel = pixels.data();
-    for (int y = 0; y < size.y; ++y) {
-        unsigned char* row = &filledCells[y / kCell * cells.x];
-        for (int x = 0, width = size.x; x < width; ++x, pixel += 4) {
-            const unsigned char alpha = pixel[3];
-            everyAlpha &= alpha;
-            row[x / kCell] |= alpha;
-            if (alpha == 255) continue;
-            for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * alpha + 127) / 255;
+    for (int y = 0; y < sides.y; ++y) {
+        for (int column = 0; column < cells.x; ++column) {
+            unsigned char anyAlpha = 0;
+            for (int left = std::min(kCell, sides.x - column * kCell); left > 0; --left, pixel += 4) {
+                const unsigned char alpha = pixel[3];
+                everyAlpha &= alpha;
+                anyAlpha |= alpha;
+                if (alpha == 0)
+                    std::memset(pixel, 0, 4);
+                else if (alpha < 255)
+                    for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * alpha + 127) / 255;
+            }
+            filledCells[y / kCell * cells.x + column] |= anyAlpha;
         }
     }
     opaque = everyAlpha == 255;
@@ -135,6 +156,11 @@ void Texture::Prepare() {
 void Texture::Upload() {
     if (!handle) glGenTextures(1, &handle);
     glBindTexture(GL_TEXTURE_2D, handle);
+    // Before the pixels, or the driver takes room for smaller copies that no picture has.
+    const bool tiles = use == Use::Tiles;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, tiles ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, tiles ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     if (use == Use::DistanceField) {
         // Bytes are filtered to whole bytes, which would leave large letters with stepped edges.
         std::vector<float> distances(size.x * size.y);
@@ -143,11 +169,7 @@ void Texture::Upload() {
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, Pixels().data());
     }
-    const bool tiles = use == Use::Tiles;
     if (tiles) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, tiles ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-        glTexParameteri(GL_TEXTURE_2D, axis, tiles ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     if (!encoded.empty()) pixels = std::vector<unsigned char>();
     stale = false;
 }

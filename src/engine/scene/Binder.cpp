@@ -6,8 +6,6 @@
 namespace engine {
 namespace {
 
-constexpr int kDeepestNesting = 100;
-
 double Number(const Json& value) {
     constexpr double kLargest = 1e9;
     if (!value.is_number() || std::abs(value.get<double>()) > kLargest) throw Error("expected a number");
@@ -34,33 +32,7 @@ bool MayReach(const Binder::Context& context, const Object& object) {
     return above || context.assets.IsTrusted();
 }
 
-/// Before parsing, since the parser's own hook takes quadratic time over a long list of objects.
-void CheckNesting(std::string_view text) {
-    int depth = 0;
-    bool inString = false;
-    for (size_t at = 0; at < text.size(); ++at) {
-        const char mark = text[at];
-        if (mark == '"') {
-            inString = !inString;
-        } else if (inString) {
-            at += mark == '\\';
-        } else {
-            depth += (mark == '[' || mark == '{') - (mark == ']' || mark == '}');
-            if (depth > kDeepestNesting) throw Error("nested too deeply");
-        }
-    }
-}
-
 }  // namespace
-
-Json ParseJson(std::string_view file, std::string_view text) {
-    try {
-        CheckNesting(text);
-        return Json::parse(text);
-    } catch (const std::exception& error) {
-        throw Error("{}: {}", file, error.what());
-    }
-}
 
 Binder::Binder(const Json& values, const Context& context) : values(&values), context(&context) {
     if (!values.is_object()) throw Error("expected an object");

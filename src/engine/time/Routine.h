@@ -54,6 +54,10 @@ struct Routine::promise_type {
     Routine inner;
     std::exception_ptr failure;
 
+    /// From a pool, so that starting a routine in the middle of a song costs no allocation.
+    static void* operator new(size_t size);
+    static void operator delete(void* frame, size_t size);
+
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }

@@ -1,6 +1,7 @@
 #include "engine/time/Scheduler.h"
 
 #include <list>
+#include <memory_resource>
 
 #include "engine/Log.h"
 #include "engine/time/Time.h"
@@ -17,7 +18,19 @@ struct Entry {
     bool ended = false;
 };
 
-std::list<Entry> entries;
+std::pmr::memory_resource* RoutineMemory() {
+#ifdef __SANITIZE_ADDRESS__
+    // A pool would hide the use of an ended routine from the sanitizer.
+    return std::pmr::new_delete_resource();
+#else
+    static std::byte reserve[1 << 19];
+    static std::pmr::monotonic_buffer_resource chunks(reserve, sizeof reserve);
+    static std::pmr::unsynchronized_pool_resource pool({.largest_required_pool_block = 1 << 16}, &chunks);
+    return &pool;
+#endif
+}
+
+std::pmr::list<Entry> entries(RoutineMemory());
 RoutineId lastId = 0;
 long pass = 0;
 
@@ -51,6 +64,9 @@ bool IsDue(Entry& entry) {
 }
 
 }  // namespace
+
+void* Routine::promise_type::operator new(size_t size) { return RoutineMemory()->allocate(size); }
+void Routine::promise_type::operator delete(void* frame, size_t size) { RoutineMemory()->deallocate(frame, size); }
 
 RoutineId Scheduler::Start(const Component& owner, Routine routine) {
     Entry& entry = entries.emplace_back(Entry{++lastId, &owner, std::move(routine)});

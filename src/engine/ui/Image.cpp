@@ -114,7 +114,7 @@ void Image::Draw(Painter& painter, const Mat4& placement) {
     } else if (sprite->border != Vec4(0)) {
         brush.AddSlices();
     } else {
-        for (const Box& piece : sprite->pieces) brush.AddPatch({box.At(piece.min), box.At(piece.max)}, piece);
+        for (const Box& piece : sprite->Pieces()) brush.AddPatch({box.At(piece.min), box.At(piece.max)}, piece);
     }
     painter.Finish(sprite ? sprite->texture.get() : nullptr);
 }
