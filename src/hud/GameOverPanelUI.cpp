@@ -6,6 +6,7 @@
 #include "core/EventManager.h"
 #include "core/GameConfig.h"
 #include "core/GameManager.h"
+#include "core/LetterCase.h"
 #include "core/SoundManager.h"
 #include "engine/MainThread.h"
 #include "engine/anim/Animator.h"
@@ -16,6 +17,7 @@
 #include "toolkit/OurGameAnalysis.h"
 #include "toolkit/ads/AdController.h"
 #include "toolkit/ads/AdmobManager.h"
+#include "ui/Coins.h"
 #include "ui/dialogs/RatePanel.h"
 #include "ui/home/SongItem.h"
 #include "ui/loading/LoadPanel.h"
@@ -123,7 +125,7 @@ void GameOverPanelUI::OnDisable() {
     DataBus::RemoveListener(this);
 }
 
-void GameOverPanelUI::RefreshUI() { coinTxt->text = std::to_string(SaveData::Instance().coin); }
+void GameOverPanelUI::RefreshUI() { ui::ShowBalance(*coinTxt); }
 
 void GameOverPanelUI::ShowText(const SongResult& result) {
     initGameOver();
@@ -138,8 +140,7 @@ void GameOverPanelUI::ShowText(const SongResult& result) {
     Stars(result.stars);
     PlaySound(MusicName::coins);
 
-    Song_txt->text = result.Songname;
-    for (char& letter : Song_txt->text) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    Song_txt->text = UpperCase(result.Songname);
     KillTweens(*Gold_txt);
     Gold_txt->text = fmt::format("+{}", game.CurCoin);
     CountUp(*Score_txt, result.Score_num);

@@ -7,6 +7,7 @@
 #include "core/SaveData.h"
 #include "hud/CollectCoinsEff.h"
 #include "toolkit/net/NetworkTool.h"
+#include "ui/Coins.h"
 #include "ui/VideoOffer.h"
 
 namespace hud {
@@ -53,7 +54,7 @@ void RewardPanel::onClaim() { Pay(kFreeCoins); }
 
 void RewardPanel::onVideoBtn() {
     PlaySound(MusicName::tap);
-    ui::OfferVideo(this, *adButton, "DailyRewardVideo", &RewardPanel::OnVideoAnswer);
+    ui::OfferVideo(this, *adButton, "DailyRewardVideo", [this](bool watched) { OnVideoAnswer(watched); });
 }
 
 void RewardPanel::OnVideoAnswer(bool watched) {
@@ -87,6 +88,6 @@ void RewardPanel::OnCoinsLanded() {
     DataBus::PostNotification(DataEvent::DataRefresh, this);
 }
 
-void RewardPanel::ShowCoins() { coinTxt->text = std::to_string(SaveData::Instance().coin); }
+void RewardPanel::ShowCoins() { ui::ShowBalance(*coinTxt); }
 
 }  // namespace hud

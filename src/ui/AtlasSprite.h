@@ -17,4 +17,9 @@ inline void ShowAtlasSprite(engine::Image& image, std::string_view name) {
     if (image.sprite) image.SetNativeSize();
 }
 
+/// The picture of the song's opponent, at its own size.
+inline void ShowCover(engine::Image& image, const core::SongData& song) {
+    ShowAtlasSprite(image, fmt::format("home_ui_cover_{}_{}", song.SongScene, song.Player2));
+}
+
 }  // namespace ui

@@ -6,15 +6,15 @@
 
 namespace ui {
 
-/// Asks for the rewarded video of a panel's button, which rests for 2 s. The answer comes on the main thread: at once,
-/// never, or after the panel has closed. Closing also ends the rest, so the panel must enable the button when shown.
-template <class Panel>
-void OfferVideo(Panel* panel, engine::Button& button, const std::string& key, void (Panel::*answer)(bool watched)) {
+/// Asks for the rewarded video of a button, which rests for 2 s. The answer comes on the main thread: at once, never,
+/// or after the owner has been hidden. Hiding also ends the rest, so the owner must enable the button when shown.
+inline void OfferVideo(engine::Component* owner, engine::Button& button, const std::string& key,
+                       const std::function<void(bool watched)>& answer) {
     button.interactable = false;
-    core::After(panel, 2, [&button] { button.interactable = true; });
+    core::After(owner, 2, [&button] { button.interactable = true; });
     BrevantTools::AdController::Instance()._ShowRewardAd(
-        [panel = engine::Ref<Panel>(panel), answer](bool success, BrevantTools::AdType) {
-            if (panel) (panel.Get()->*answer)(success);
+        [owner = engine::Ref(owner), answer](bool success, BrevantTools::AdType) {
+            if (owner) answer(success);
         },
         key);
 }

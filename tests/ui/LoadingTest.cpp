@@ -4,6 +4,7 @@
 #include "core/GameConfig.h"
 #include "core/GameManager.h"
 #include "engine/scene/World.h"
+#include "hud/SongHud.h"
 #include "play/GamePlayController.h"
 #include "support/ScriptedServer.h"
 #include "ui/Menus.h"
@@ -39,6 +40,16 @@ TEST(Launch, TakesTheAssetAddressOnlyFromAValidAnswerWithAWebAddress) {
         playtest::Player game({.server = server.Url()});
         game.Wait(0.5);
         EXPECT_EQ(*DataManager::downloadPath, c.taken ? c.taken : server.Url()) << c.answer;
+    }
+}
+
+TEST(Launch, AnAppOpenAdThatIsReadyCutsTheLongBarShort) {
+    for (const auto& [stock, seconds] : {std::pair("ads fill", 2.6), {"ads empty", 9.1}}) {
+        Returning game;
+        game.Set("IsRemoveAd", "0");
+        game.Run(fmt::format("{} \n until panels has MAIN", stock));
+        // With the ad: a second of the bar, a second of the ad, and the last of the bar.
+        EXPECT_NEAR(game.host.Elapsed(), seconds, 0.5) << stock;
     }
 }
 
@@ -139,6 +150,21 @@ TEST_F(Loading, NothingOfAnAbandonedLoadStartsTheSong) {
         ExpectHomeAtRest();
     }
     game.Run("song 1002 \n tap OnClikPlay \n until playing = true");
+}
+
+TEST_F(Loading, TheWayBackFromAFailedRestartClosesTheReviveOffer) {
+    game.Run("bot crash \n song 1002 \n tap OnClikPlay \n until panels has REVIVE");
+    GameManager::Instance().curSong->SongName = "unwritten";
+    game.Run("tap AgainGameBtn \n tap onBackBtn");
+    ExpectHomeAtRest();
+}
+
+TEST_F(Loading, ADuelThatEndsUnderThePausePanelDoesNotPlayOnAtHome) {
+    game.Run("bot perfect \n tap OnChangeGameModeBtn \n song 1002 \n tap OnClikPlay \n until playing = true");
+    game.Panels().ShowPanel(UIType::PAUSE, false);
+    hud::SongHud::Current()->OverGameBtn();
+    game.Run("until panels has MAIN");
+    EXPECT_FALSE(*GameManager::IsPlay);
 }
 
 TEST_F(Loading, ASongWithoutAChartOffersTheWayBackAtOnce) {

@@ -1,4 +1,5 @@
 #include "engine/time/Time.h"
+#include "engine/ui/Input.h"
 #include "host/Phone.h"
 #include "ui/Menus.h"
 #include "ui/dialogs/RatePanel.h"
@@ -62,11 +63,33 @@ TEST_F(Panels, AShowCancelsTheHideAndBothRunWithTimeFrozen) {
 }
 
 TEST_F(Panels, ThePagesAlsoOpenAsPanelsOfTheirOwn) {
-    for (const UIType type : {UIType::SETTING, UIType::SKIN}) {
-        panels.ShowPanel(type, false);
-        game.Run("tap onCloseBtn \n wait 0.5");
-        EXPECT_EQ(Open(), R"(["MAIN"])") << NameOf(type);
+    game.Run("tap onSettingBtn \n expect panels has SETTING \n slide onVibrateBtn 0.3 \n tap onCloseBtn");
+    game.Run("expect store.vibrateValue = 30");
+    // Each visit begins with the skin in use, whichever was looked at last.
+    for (int visit = 0; visit < 2; ++visit) {
+        game.Run("tap onSkinBtn \n expect panels has SKIN \n expect previewSkin = 101 \n tap onTouchDown");
+        game.Run("skin 103 \n tap onPreview \n expect previewSkin = 103 \n back \n wait 0.5");
     }
+    EXPECT_EQ(Open(), R"(["MAIN"])");
+}
+
+TEST_F(Panels, EveryFourthTabChangeReloadsTheBanner) {
+    const auto& loads = host::Phone::Current().ads.primary.loads;
+    const size_t before = loads.size();
+    // The show was the first change, and a tab that is already selected is none.
+    game.Run("tap onTypeBtn 1 \n tap onTypeBtn 1 \n tap onButtonSound \n tap onViewBtn 1");
+    EXPECT_EQ(loads.size(), before);
+    game.Run("tap onViewBtn 0 \n wait 0.5 \n tap onTest");
+    EXPECT_EQ(loads.size(), before + 1);
+}
+
+TEST_F(Panels, AClosingPanelTakesNoTapsAndAScriptLooksPastIt) {
+    game.Run("back \n wait 0.5 \n back");
+    game.Tap(Input::ScreenPoint(game.Panel(UIType::RATE).At("bg/adNode/question/exit")));
+    EXPECT_FALSE(App().IsQuitting());
+
+    game.Run("tap onSkinDrawBtn \n tap onInstructionView \n tap onClose \n tap onClose \n wait 0.5");
+    EXPECT_EQ(Open(), R"(["MAIN"])");
 }
 
 TEST_F(Panels, OnlyFiveStarsLeadToTheStoresReview) {
@@ -83,6 +106,14 @@ TEST_F(Panels, OnlyFiveStarsLeadToTheStoresReview) {
         game.Run("expect panels lacks RATE \n expect store.isRate = 1");
         EXPECT_EQ(store.launched.size(), c.reviews) << c.stars;
     }
+}
+
+TEST_F(Panels, TheLinksStartAReviewThatOutlivesThePanel) {
+    game.Run("back \n tap RateUs \n tap OpenReview");
+    game.Panel(UIType::RATE).Need<RatePanel>().StarTouch(5);
+    panels.HidePanel(UIType::RATE, false);
+    game.Wait(0.2);
+    EXPECT_EQ(host::Phone::Current().review.launched.size(), 3u);
 }
 
 TEST_F(Panels, TheExitPromptLeavesTheRatingDateAloneAndWorksAfterARatingPrompt) {

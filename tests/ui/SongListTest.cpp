@@ -92,6 +92,21 @@ TEST_F(SongList, ARowBeyondItsListDrawsNothing) {
     EXPECT_THAT(row.Self().Children(), testing::Each(testing::Property(&Object::IsActive, false)));
 }
 
+TEST_F(SongList, ATrialGoesToTheSongTappedEvenIfItsRowIsReused) {
+    game.GoHome();
+    game.Run("song 1063");
+    SongItem& row = game.tapScope->Need<SongItem>();
+    game.Run("tap OnVideoBtn \n expect ad = primary");
+    row.updateItem(0);
+    game.Run("until store.songInfo_1063_isTrial = 1 within 5 \n expect store.songInfo_1002_isTrial = 0");
+}
+
+TEST_F(SongList, AScriptWaitsForTheListToComeToItsPlace) {
+    game.Set("MainScrollcontentY", "1500.0");
+    game.Run("until panels has MAIN \n song 1019 \n tap onChangeDiffBtn true");
+    game.Run("expect store.songDiff_1019_DiffValu = 2");
+}
+
 TEST_F(SongList, EveryTabListsItsOwnPackAndAPackWithoutSongsIsEmpty) {
     game.GoHome();
     for (const auto& [action, tabs, songs] :

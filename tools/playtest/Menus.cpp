@@ -43,19 +43,27 @@ std::vector<ui::SongItem*> Rows() {
     return topmost;
 }
 
+bool IsUncovered(const ScrollView& list) {
+    const Component* touched = Input::HitTest(Input::ScreenPoint(list.Self()));
+    return touched && touched->Self().GetInParents<ScrollView>() == &list;
+}
+
 /// Drags the list until the song's row is in view. Rows exist only near the view, so it may have to search: down
 /// first, and up from the end.
 Object& FindRow(Player& player, const std::string& id) {
     constexpr double kPatience = 60;
     float direction = 1;
+    std::optional<float> lastOffset;
     for (const double end = player.host.Elapsed() + kPatience; player.host.Elapsed() < end; player.Wait(0.1)) {
         const auto rows = Rows();
         auto* list = rows.empty() ? nullptr : rows[0]->Self().GetInParents<ScrollView>();
-        if (!list) continue;
+        if (!list || !IsUncovered(*list)) continue;
+        // A list that is still moving could hand the row to another song before the tap.
+        const float offset = list->content->AnchoredPosition().y;
+        if (std::exchange(lastOffset, offset) != offset) continue;
         const auto found =
             std::ranges::find_if(rows, [&](ui::SongItem* row) { return row->songData && row->songData->SongID == id; });
         if (found == rows.end()) {
-            const float offset = list->content->AnchoredPosition().y;
             if (offset <= 0) direction = 1;
             if (offset >= list->content->Size().y - list->Self().Size().y) direction = -1;
             player.Scroll(*list, direction * ScreenSize().y);

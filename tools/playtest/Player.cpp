@@ -79,6 +79,7 @@ void Player::Run(std::string_view script) {
             const auto command = commands.find(words[0]);
             if (command == commands.end()) throw Error("unknown command");
             command->second(Words(words).subspan(1));
+            if (App().IsQuitting()) return;
         } catch (const GameQuit&) {
             return;
         } catch (const std::exception& error) {
@@ -111,7 +112,9 @@ bool Player::Holds(Words condition) const {
     if (op == "=" || op == "!=") return Equals(value, word) == (op == "=");
     if (op == "has" || op == "lacks") return Has(value, word) == (op == "has");
     if (op != "<" && op != ">") throw Error("unknown comparison \"{}\"", op);
-    return value.is_number() && (op == "<" ? value < Number(word) : value > Number(word));
+    // Song ids and time stamps are numbers kept as text.
+    const auto number = Parse<double>(value.is_string() ? value.get<std::string>() : value.dump());
+    return number && (op == "<" ? *number < Number(word) : *number > Number(word));
 }
 
 void Player::Step() {

@@ -1,5 +1,6 @@
 // The skin page, the draws and the model that a skin puts on the road.
 #include <nlohmann/json.hpp>
+#include <ranges>
 
 #include "core/DataManager.h"
 #include "core/GameManager.h"
@@ -17,11 +18,12 @@ using namespace core;
 
 namespace {
 
-/// The skin's box while the draws are open, else its tile on the skin page.
+/// The skin's box while the draws are open, else its tile on the topmost skin page.
 Object& FindSkin(int id) {
     for (const ui::DrawItem* row : World::Root().AllInChildren<ui::DrawItem>())
         if (row->IsLive() && row->Skin() == id) return row->Self();
-    for (const ui::SkinItem* tile : World::Root().AllInChildren<ui::SkinItem>())
+    const auto tiles = World::Root().AllInChildren<ui::SkinItem>();
+    for (const ui::SkinItem* tile : tiles | std::views::reverse)
         if (tile->IsLive() && kFirstSkinId + tile->skinId == id) return tile->Self();
     throw Error("nothing shows skin {}", id);
 }

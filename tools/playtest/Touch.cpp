@@ -68,9 +68,7 @@ Control& Reach(Player& player, const std::string& action, std::optional<double> 
 Vec2 Centre(const Component& control) { return Input::ScreenPoint(control.Self()); }
 
 bool CanReach(const Control& control) {
-    const auto* button = dynamic_cast<const Button*>(&control);
-    return (!button || button->interactable) && IsOnScreen(Centre(control)) &&
-           Input::HitTest(Centre(control)) == &control;
+    return control.IsInteractable() && IsOnScreen(Centre(control)) && Input::HitTest(Centre(control)) == &control;
 }
 
 bool Player::Scroll(ScrollView& list, float pixels) {
@@ -109,7 +107,8 @@ void AddTouchWords(Player& player) {
     });
     player.AddCommand("slide", [&player](Words words) {
         const Object& slider = Reach(player, Argument(words, 0), {}).Self();
-        const Vec2 to = PointIn(slider, {Number(Argument(words, 1)), 0.5f});
+        // A hair beyond, so that a game which truncates reads 0.3 as 30 hundredths whichever way the pixels round.
+        const Vec2 to = PointIn(slider, {Number(Argument(words, 1)) + 2e-5, 0.5f});
         player.Drag(PointIn(slider, Vec2(0.5f)), to, 0.2);
     });
     player.AddCommand("drag", [&player](Words words) {

@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/IsAnyOf.h"
 #include "core/JsonValues.h"
+#include "core/LetterCase.h"
 #include "core/SaveData.h"
 #include "core/Singleton.h"
 #include "play/chart/ChartReader.h"
@@ -31,11 +32,7 @@ Json ReadFromMusicArchive(const SongData& song, const std::string& asset) {
 }
 
 SongPtr ReadListEntry(const Json& entry) {
-    const auto key = [&](const char* name) {
-        std::string text = json::Text(entry.at(name));
-        for (char& letter : text) letter = std::tolower(static_cast<unsigned char>(letter));
-        return text;
-    };
+    const auto key = [&](const char* name) { return LowerCase(json::Text(entry.at(name))); };
     auto song = std::make_shared<SongData>();
     song->SongID = json::Text(entry.at("id"));
     song->SongScene = json::Text(entry.at("scene"));

@@ -17,6 +17,8 @@ namespace play {
 class NoteEntrance : public engine::Component {
 public:
     void Bind(engine::Binder& bind) override;
+    /// Called once the first notes stand. The opponent's play themselves, so they need nothing more.
+    static void SetOtherNote() {}
 
     static inline engine::PerRun<engine::Ref<NoteEntrance>> Instance;
     /// The block of every note spawned so far. Blocks are reused, so one may stand here many times.

@@ -2,10 +2,10 @@
 
 #include <date/date.h>
 
-#include <algorithm>
 #include <sstream>
 
 #include "core/Config.h"
+#include "core/LetterCase.h"
 #include "engine/net/WebRequest.h"
 
 namespace BrevantTools {
@@ -34,7 +34,7 @@ std::optional<UtcTime> Parse(const std::string& text, std::initializer_list<cons
 
 std::optional<LocalTime> ParseDateHeader(std::string text) {
     std::optional<UtcTime> instant;
-    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::toupper(letter); });
+    text = core::UpperCase(text);
     if (text.find("+0") != text.npos) {
         // No such header has a minus, and the library's reading of one without digits is undefined.
         if (text.find('-') != text.npos) return {};

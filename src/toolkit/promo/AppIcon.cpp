@@ -43,6 +43,7 @@ void AppIcon::init(int position) {
     StopScrolling();
     if (iconImage) iconImage->SetEnabled(false);
     if (gifImage) gifImage->Clear();
+    curApp.reset();
     index = position;
     RereshData();
 }

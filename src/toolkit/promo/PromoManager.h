@@ -20,6 +20,7 @@ struct AppData {
 class PromoManager : public Singleton<PromoManager> {
 public:
     static PromoManager& Instance() { return *engine::Ref(GetInstance()); }
+    void Init() override { isInit = true; }
 
     /// Hands out every position once, in random order, and then begins again. The list may have shrunk meanwhile.
     int GetAppIndex();
@@ -44,6 +45,7 @@ private:
     void ParseXml(const std::filesystem::path& path);
     void DownloadXML(bool parse);
 
+    bool isInit = false;
     std::filesystem::path savePath, xmlPath;
     /// The positions of this cycle that are still to come, and those handed out.
     std::vector<int> indexNums1, indexNums2;

@@ -8,6 +8,8 @@
 #include "toolkit/ads/AdmobManager.h"
 #include "toolkit/ads/BannerViewController.h"
 #include "toolkit/net/NetworkTool.h"
+#include "ui/Coins.h"
+#include "ui/ListInset.h"
 #include "ui/skins/SkinPanel.h"
 
 namespace ui {
@@ -41,7 +43,7 @@ void MainPanel::Bind(Binder& bind) {
     bind.Action("onTypeBtn", this, &MainPanel::onTypeBtn);
     bind.Action("on2DTypeBtn", this, &MainPanel::on2DTypeBtn);
     bind.Action("OnChangeGameModeBtn", this, &MainPanel::OnChangeGameModeBtn);
-    bind.Action("onViewBtn", this, &MainPanel::onViewBtn);
+    bind.Action("onViewBtn", this, &MainPanel::OnViewTapped);
     bind.Action("onSettingBtn", this, &MainPanel::onSettingBtn);
     bind.Action("onSkinBtn", this, &MainPanel::onSkinBtn);
     bind.Action("onMoreGameBtn", this, &MainPanel::onMoreGameBtn);
@@ -127,6 +129,11 @@ void MainPanel::OnChangeGameModeBtn() {
     DataBus::PostNotification(DataEvent::DataRefresh, this);
 }
 
+void MainPanel::OnViewTapped(int id) {
+    onButtonSound();
+    onViewBtn(id);
+}
+
 void MainPanel::onViewBtn(int id) {
     MenuBoolBus::PostNotification(GameEvent::ShowPreviewArea, this, id == kSkins);
     for (int view = 0; view < kViewCount; ++view) {
@@ -164,11 +171,10 @@ void MainPanel::LayOutTab(int tab, int selected) {
 
 void MainPanel::RaiseBottom(float bannerRoom) {
     bottomBtnObj->Parent()->SetAnchoredPosition({0, bannerRoom});
-    Rect& list = *songScroll->Self().rect;
-    list.SetOffsetMin({list.OffsetMin().x, bannerRoom + kBarHeight});
+    ListInset::Set(songScroll->Self(), bannerRoom + kBarHeight);
 }
 
-void MainPanel::ShowCoins() { Coin_txt->text = std::to_string(SaveData::Instance().coin); }
+void MainPanel::ShowCoins() { ShowBalance(*Coin_txt); }
 
 void MainPanel::ClickBtnAD() {
     if (++ClickBtnNum % 4 == 0) BannerViewController::Instance().ReloadBanner();

@@ -25,6 +25,7 @@ public:
     void onSpinBtn() { Open(UIType::SPIN); }
     void onCoinShopClick() { Open(UIType::COINSHOP); }
     void onButtonSound();
+    /// Posts `BannerShow`.
     void onTest();
 
     // A drag on the skin page turns the model.
@@ -44,6 +45,8 @@ private:
     /// Back to the pack and the place in it from which the last run started a song.
     void initpos();
     void SelectPack(bool of3D, int type);
+    /// `onViewBtn` with a sound, which the view chosen at every show goes without.
+    void OnViewTapped(int id);
     void LayOutTab(int tab, int selected);
     void RaiseBottom(float bannerRoom);
     void ShowCoins();

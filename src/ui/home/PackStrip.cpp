@@ -14,27 +14,15 @@ using namespace core;
 namespace {
 
 // The saved state holds a tab's index, so these keep their order. A key is the `tag` of the pack's songs.
+// clang-format off
 constexpr std::string_view kKeys3D[] = {
-    "",         "new",     "digitalizing", "rainbowfriends", "palytime", "impostorWeek1-7",
-    "garcello", "cuphead", "spiderman",    "week1-7",        "mc",       "impostor"};
-constexpr std::string_view kKeys2D[] = {"",
-                                        "new",
-                                        "digitalizing",
-                                        "catwithmouse",
-                                        "mario",
-                                        "banban",
-                                        "rainbowfriends",
-                                        "impostorWeek1-7",
-                                        "palytime",
-                                        "creator",
-                                        "alphabet",
-                                        "garcello",
-                                        "cuphead",
-                                        "spiderman",
-                                        "mc",
-                                        "dio",
-                                        "impostor",
-                                        "week1-7"};
+    "", "new", "digitalizing", "rainbowfriends", "palytime", "impostorWeek1-7",
+    "garcello", "cuphead", "spiderman", "week1-7", "mc", "impostor"};
+constexpr std::string_view kKeys2D[] = {
+    "", "new", "digitalizing", "catwithmouse", "mario", "banban",
+    "rainbowfriends", "impostorWeek1-7", "palytime", "creator", "alphabet", "garcello",
+    "cuphead", "spiderman", "mc", "dio", "impostor", "week1-7"};
+// clang-format on
 
 struct PackLook {
     std::string_view key, title, icon;

@@ -2,13 +2,12 @@
 
 #include "core/AudioManager.h"
 #include "core/DataManager.h"
-#include "core/EventManager.h"
 #include "core/GameConfig.h"
 #include "core/SaveData.h"
 #include "core/Utility.h"
 #include "play/GamePlayController.h"
 #include "toolkit/PlatformTool.h"
-#include "toolkit/ads/AdmobManager.h"
+#include "ui/ListInset.h"
 #include "ui/UIManager.h"
 
 namespace ui {
@@ -17,11 +16,12 @@ using namespace engine;
 using namespace core;
 
 namespace {
-constexpr float kInsetOverBanner = 240, kInsetWithoutBanner = 140;
+constexpr ListInset kInset{240, 140};
 }
 
 void SettingPanel::Bind(Binder& bind) {
     bind.Field("itemContent", itemContent);
+    bind.Field("settingScrollTs", settingScrollTs);
     bind.Field("scrollRect", scrollRect);
     bind.Field("sensitivityTxt", sensitivityTxt);
     bind.Action("onMusicBtn", this, &SettingPanel::onMusicBtn);
@@ -33,27 +33,18 @@ void SettingPanel::Bind(Binder& bind) {
     bind.Action("onTutorialBtn", this, &SettingPanel::onTutorialBtn);
 }
 
-void SettingPanel::OnCreate() {
-    SetBottomInset(kInsetOverBanner);
-    MenuBus::AddListener(GameEvent::BannerHide, this, [this] { SetBottomInset(kInsetWithoutBanner); });
-    if (BrevantTools::AdmobManager::Instance().IsBannerLoaded()) MenuBus::PostNotification(GameEvent::BannerShow, this);
-}
+void SettingPanel::OnCreate() { kInset.OnCreate(this, *settingScrollTs); }
 
 void SettingPanel::OnEnable() {
     const SaveData& saved = SaveData::Instance();
     itemContent->Need<Slider>("vibration/Slider").SetValue(saved.vibrateValue / 100.0f, false);
     itemContent->Need<Slider>("Sensitivity/Slider").SetValue(saved.Sensitivity, false);
     Redraw();
-    if (saved.IsRemoveAd) SetBottomInset(kInsetWithoutBanner);
+    kInset.OnEnable(*settingScrollTs);
     scrollRect->ScrollToStart();
 }
 
 void SettingPanel::OnDisable() { DataManager::SaveGameDataToJson(); }
-
-void SettingPanel::SetBottomInset(float inset) {
-    Rect& rect = *scrollRect->Self().rect;
-    rect.SetOffsetMin({rect.OffsetMin().x, inset});
-}
 
 void SettingPanel::Redraw() {
     const SaveData& saved = SaveData::Instance();

@@ -34,9 +34,8 @@ protected:
 private:
     void Toggle(bool& setting);
     void Redraw();
-    void SetBottomInset(float inset);
 
-    engine::Ref<engine::Object> itemContent;
+    engine::Ref<engine::Object> itemContent, settingScrollTs;
     engine::Ref<engine::ScrollView> scrollRect;
     engine::Ref<engine::Text> sensitivityTxt;
 };

@@ -1,6 +1,6 @@
 #include "ui/home/SongItem.h"
 
-#include <algorithm>
+#include <array>
 
 #include "core/AudioManager.h"
 #include "core/DataManager.h"
@@ -8,13 +8,15 @@
 #include "core/EventManager.h"
 #include "core/GameConfig.h"
 #include "core/GameManager.h"
+#include "core/LetterCase.h"
 #include "core/SaveData.h"
-#include "engine/MainThread.h"
 #include "play/GamePlayController.h"
 #include "toolkit/ads/AdController.h"
 #include "toolkit/promo/AppIcon.h"
 #include "ui/AtlasSprite.h"
+#include "ui/Coins.h"
 #include "ui/UIManager.h"
+#include "ui/VideoOffer.h"
 
 namespace ui {
 
@@ -85,9 +87,8 @@ void SongItem::updateItem(int position) {
 }
 
 void SongItem::ShowSong() {
-    std::string& name = songNameTxt->text = songData->SongName;
-    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::toupper(letter); });
-    ShowAtlasSprite(*peopleImg, fmt::format("home_ui_cover_{}_{}", songData->SongScene, songData->Player2));
+    songNameTxt->text = UpperCase(songData->SongName);
+    ShowCover(*peopleImg, *songData);
     flagObj->At("hot").SetActive(songData->isHot == 1);
     flagObj->At("new").SetActive(songData->isNew == 1);
     refreshUI();
@@ -162,28 +163,19 @@ void SongItem::OnClikPlay() {
 }
 
 void SongItem::OnBuyBtn() {
-    SaveData& saved = SaveData::Instance();
-    if (saved.coin < songData->unlockNum) {
-        PlaySound(MusicName::tap);
-        UIManager::Instance().ShowTip(GameStrings::LackOfCoin);
-        return;
-    }
+    if (!Spend(songData->unlockNum)) return PlaySound(MusicName::tap);
     PlaySound(MusicName::unlock);
-    saved.coin -= songData->unlockNum;
-    saved.songInfo[songData->SongID].isUnlock = true;
+    SaveData::Instance().songInfo[songData->SongID].isUnlock = true;
     DataManager::SaveGameDataToJson();
     OnClikPlay();
     DataBus::PostNotification(DataEvent::DataRefresh, this);
 }
 
 void SongItem::OnVideoBtn() {
-    adButton->interactable = false;
-    After(this, 2, [this] { adButton->interactable = true; });
     // By the time the video has been watched, this row may show another song.
-    const auto answer = [songId = songData->SongID](bool success, BrevantTools::AdType) {
-        if (success) RunOnMainThread([songId] { onVideoTrial(songId); });
-    };
-    AdController::Instance()._ShowRewardAd(answer, "UnlockSongVideo");
+    OfferVideo(this, *adButton, "UnlockSongVideo", [songId = songData->SongID](bool watched) {
+        if (watched) onVideoTrial(songId);
+    });
 }
 
 void SongItem::onVideoTrial(const std::string& songId) {

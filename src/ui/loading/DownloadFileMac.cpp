@@ -15,6 +15,8 @@ namespace ui {
 using namespace engine;
 namespace fs = std::filesystem;
 
+static_assert(DownloadFileMac::oneReadLen == HttpReceiver::kChunkBytes);
+
 namespace {
 
 /// The sole right to write one target: an abandoned worker may still be at it when the song is started again.

@@ -12,6 +12,8 @@ enum class DownloadMacState { None, ResetSize, Download, Md5, Complete, Error };
 /// One job's transfer, kept across its attempts. It belongs to the thread that runs it, apart from the two sizes.
 class DownloadFileMac {
 public:
+    /// The most bytes of a body that arrive at once.
+    static constexpr long oneReadLen = 16384;
     /// Milliseconds for which a server may be silent.
     static constexpr int TimeOutWait = 5000;
 

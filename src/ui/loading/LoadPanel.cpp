@@ -305,6 +305,7 @@ Routine LoadPanel::SetUp2D() {
 }
 
 void LoadPanel::CheckNoteLogin() {
+    play::NoteEntrance::SetOtherNote();
     UIManager& panels = UIManager::Instance();
     if (SaveData::Instance().isAcceptProctol) {
         panels.HideAllPanel(false);

@@ -5,6 +5,7 @@
 #include "core/EventManager.h"
 #include "core/GameConfig.h"
 #include "core/SaveData.h"
+#include "ui/Coins.h"
 #include "ui/VideoOffer.h"
 
 namespace ui {
@@ -31,12 +32,14 @@ void CoinShopPanel::OnCreate() { DataBus::AddListener(DataEvent::DataRefresh, th
 void CoinShopPanel::OnDisable() { DataManager::SaveGameDataToJson(); }
 
 void CoinShopPanel::RefreshUI() {
-    coinTxt->text = std::to_string(SaveData::Instance().coin);
+    ShowBalance(*coinTxt);
     adItem->SetActive(!SaveData::Instance().IsRemoveAd);
     adDoneObj->SetActive(SaveData::Instance().IsRemoveAd);
 }
 
-void CoinShopPanel::onVideo() { OfferVideo(this, *videoBtn, "buy_coin_70", &CoinShopPanel::OnVideoAnswer); }
+void CoinShopPanel::onVideo() {
+    OfferVideo(this, *videoBtn, "buy_coin_70", [this](bool watched) { OnVideoAnswer(watched); });
+}
 
 void CoinShopPanel::OnVideoAnswer(bool watched) {
     if (!watched) return;

@@ -9,6 +9,7 @@
 #include "toolkit/OurGameAnalysis.h"
 #include "toolkit/net/NetworkTool.h"
 #include "ui/AtlasSprite.h"
+#include "ui/Coins.h"
 #include "ui/VideoOffer.h"
 #include "ui/skins/Skins.h"
 
@@ -44,7 +45,7 @@ void SpinPanel::Bind(Binder& bind) {
 
 void SpinPanel::OnCreate() { DataBus::AddListener(DataEvent::DataRefresh, this, &SpinPanel::RefreshUI); }
 
-void SpinPanel::RefreshUI() { coinTxt->text = std::to_string(SaveData::Instance().coin); }
+void SpinPanel::RefreshUI() { ShowBalance(*coinTxt); }
 
 void SpinPanel::OnEnable() {
     frame->Restart("zhuanpan", 0, [this] { frame->Play("zhuanpan_loop"); });
@@ -98,7 +99,7 @@ void SpinPanel::onSpin() {
 
 void SpinPanel::onVideoSpin() {
     isBusy = true;
-    OfferVideo(this, *adButton, "SpinVideo", &SpinPanel::OnVideoAnswer);
+    OfferVideo(this, *adButton, "SpinVideo", [this](bool watched) { OnVideoAnswer(watched); });
 }
 
 void SpinPanel::OnVideoAnswer(bool watched) {
@@ -138,10 +139,7 @@ void SpinPanel::FillRewardView() {
         ShowAtlasSprite(skin.Need<Image>("skinIcon"), "spin_ui_skin_" + SkinKey(WheelPrize::kSkin));
         skin.Need<Text>("name").text = SkinWithId(WheelPrize::kSkin).name;
     }
-    if (prize.song) {
-        ShowAtlasSprite(song.Need<Image>("head"),
-                        fmt::format("home_ui_cover_{}_{}", prize.song->SongScene, prize.song->Player2));
-    }
+    if (prize.song) ShowCover(song.Need<Image>("head"), *prize.song);
 }
 
 void SpinPanel::FlickPointer() {

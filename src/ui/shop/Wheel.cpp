@@ -1,5 +1,6 @@
 #include "ui/shop/Wheel.h"
 
+#include "core/LetterCase.h"
 #include "engine/Log.h"
 #include "ui/PickByWeight.h"
 #include "ui/skins/Skins.h"
@@ -36,9 +37,7 @@ WheelPrize GrantSong(const SpinRewardData& row) {
     // The last one is won only when no other is left.
     const SongPtr song = locked[RandomInt(0, std::max<int>(0, std::ssize(locked) - 2))];
     SaveData::Instance().songInfo[song->SongID].isUnlock = true;
-    std::string title = song->SongName;
-    for (char& letter : title) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    return {row, 6, title, "spin_ui_song_bg", song};
+    return {row, 6, UpperCase(song->SongName), "spin_ui_song_bg", song};
 }
 
 WheelPrize GrantCoins(const SpinRewardData& row) {

@@ -1,9 +1,10 @@
 #include "ui/skins/SkinDrawPanel.h"
 
 #include "ui/AtlasSprite.h"
+#include "ui/Coins.h"
 #include "ui/Grid.h"
+#include "ui/ListInset.h"
 #include "ui/skins/InstructionPanel.h"
-#include "ui/skins/ListInset.h"
 #include "ui/skins/SkinBoxPanel.h"
 #include "ui/skins/Skins.h"
 
@@ -81,6 +82,6 @@ void SkinDrawPanel::OnCreate() {
 
 void SkinDrawPanel::OnEnable() { kInset.OnEnable(*drawScrollTs); }
 
-void SkinDrawPanel::RefreshUI() { coinTxt->text = std::to_string(SaveData::Instance().coin); }
+void SkinDrawPanel::RefreshUI() { ShowBalance(*coinTxt); }
 
 }  // namespace ui

@@ -5,9 +5,10 @@
 #include "core/GameManager.h"
 #include "engine/tween/Tween.h"
 #include "ui/AtlasSprite.h"
+#include "ui/Coins.h"
 #include "ui/Grid.h"
+#include "ui/ListInset.h"
 #include "ui/UIManager.h"
-#include "ui/skins/ListInset.h"
 #include "ui/skins/Skins.h"
 
 namespace ui {
@@ -103,21 +104,24 @@ void SkinPanel::OnCreate() {
         GridCell(*skinLayout, *item, row).Need<SkinItem>().initItem(row);
     MenuBus::AddListener(GameEvent::PreviewSkin, this, &SkinPanel::ShowCaption);
     DataBus::AddListener(DataEvent::DataRefresh, this, [this] {
-        ShowCoins();
+        ShowBalance(*coinTxt);
         MenuBus::PostNotification(GameEvent::PreviewSkin, this);
     });
-    ShowCoins();
+    ShowBalance(*coinTxt);
     kInset.OnCreate(this, *skinScrollTs);
 }
 
-void SkinPanel::OnEnable() { kInset.OnEnable(*skinScrollTs); }
+void SkinPanel::OnEnable() {
+    kInset.OnEnable(*skinScrollTs);
+    // As a panel of its own, the page has no home screen to do this for it.
+    initView();
+    MenuIntBus::PostNotification(GameEvent::ShowPlayerAnim, this, SaveData::Instance().skinId);
+}
 
 void SkinPanel::initView() {
     GameManager::Instance().curPreviewSkinId = SaveData::Instance().skinId;
     MenuBus::PostNotification(GameEvent::PreviewSkin, this);
 }
-
-void SkinPanel::ShowCoins() { coinTxt->text = std::to_string(SaveData::Instance().coin); }
 
 void SkinPanel::ShowCaption() {
     const SkinData& skin = SkinWithId(kFirstSkinId + GameManager::Instance().curPreviewSkinId);

@@ -47,7 +47,6 @@ protected:
     void OnEnable() override;
 
 private:
-    void ShowCoins();
     void ShowCaption();
 
     engine::Ref<engine::Object> skinLayout, skinScrollTs;

@@ -1,28 +1,15 @@
 #include "ui/skins/Skins.h"
 
-#include "core/GameConfig.h"
+#include "core/LetterCase.h"
+#include "engine/Log.h"
 #include "ui/PickByWeight.h"
-#include "ui/UIManager.h"
 
 namespace ui {
 
 using namespace engine;
 using namespace core;
 
-std::string SkinKey(int id) {
-    std::string key = SkinWithId(id).name;
-    for (char& letter : key) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return key;
-}
-
-bool Spend(int price) {
-    if (SaveData::Instance().coin < price) {
-        UIManager::Instance().ShowTip(GameStrings::LackOfCoin);
-        return false;
-    }
-    SaveData::Instance().coin -= price;
-    return true;
-}
+std::string SkinKey(int id) { return LowerCase(SkinWithId(id).name); }
 
 const BoxReward& RowOfSkin(int id) {
     const auto found = std::ranges::find(*DataManager::skinBoxDataList, id, &BoxReward::rewardType);

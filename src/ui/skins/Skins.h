@@ -3,7 +3,7 @@
 #include "core/DataManager.h"
 #include "core/SaveData.h"
 
-// What the skins cost and what their boxes give. Everything here takes a skin's id, not its row.
+// The skins and what their boxes give. Everything here takes a skin's id, not its row.
 namespace ui {
 
 /// Skins below this id are sold for coins; from it up, each has a box of its own.
@@ -15,9 +15,6 @@ inline const core::SkinData& SkinWithId(int id) { return core::DataManager::skin
 inline core::SkinInfo& SavedSkin(int id) { return core::SaveData::Instance().skinDic[id]; }
 /// The skin's name as the names of its pictures spell it.
 std::string SkinKey(int id);
-
-/// Takes the price from the balance, or tells the player that it is too low.
-bool Spend(int price);
 
 using BoxReward = core::SkinBoxRewardData;
 
