@@ -15,7 +15,7 @@ constexpr const char* poolObjPath[] = {"arrow",          "arrow_left_break",  "a
                                        "arrow_up_break", "arrow_right_break", "RatedSick",
                                        "RatedMiss",      "ef_HitTrail"};
 
-PerRun<PoolManager> instance;
+PerRun<PoolManager> pools;
 
 Object& NewCopy(PoolObjectEnum kind, Vec3 position, Object* parent) {
     Object& copy = Instantiate(fmt::format("Prefab/{}", poolObjPath[static_cast<int>(kind)]), parent);
@@ -42,7 +42,7 @@ Object* Pool::Take() {
     return oldest;
 }
 
-PoolManager& PoolManager::Instance() { return instance; }
+PoolManager& PoolManager::Instance() { return pools; }
 
 Object& PoolManager::getObjectInPool(PoolObjectEnum kind, Vec3 position, Object* parent) {
     Object* pooled = poolDic[kind].Take();

@@ -18,7 +18,7 @@ using namespace engine;
 
 namespace {
 
-PerRun<SaveData> instance;
+PerRun<SaveData> saved;
 
 /// No real list comes near it; a damaged count must not stall the launch.
 constexpr int kMostEntries = 10'000;
@@ -106,7 +106,7 @@ bool ImportOldFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-SaveData& SaveData::Instance() { return instance; }
+SaveData& SaveData::Instance() { return saved; }
 
 int& SongInfo::Stars(bool is3DMode, int difficulty) {
     if (difficulty == 2) return is3DMode ? star_hard : star_hard_2D;

@@ -12,7 +12,7 @@ using namespace core;
 using namespace engine;
 using play::JsonSong;
 
-constexpr bool k3D = true, k2D = false;
+constexpr bool kIn3D = true, kIn2D = false;
 
 constexpr char kChart[] = R"({"song": {"song": "x", "bpm": 100, "events": [[70, [["InChart", 1.5, null]]]], "notes": [
     {"mustHitSection": true, "sectionNotes": [[100, 0, 0], [200, 1, 0], [80, 99, "Inline", "a", "b"], [90, -1, "Short"]]}]}})";
@@ -68,21 +68,21 @@ TEST_F(Songs, EachSongsEventsComeFromItsOwnSource) {
         const char *asset, *events;
     };
     for (const Case& c : {
-             Case{"1033", k3D, kRecords, "[1000-0 dark  ][2000-3000   ]"},
-             Case{"1079", k2D, kRecords, "[4500-0 dark  ][5500-6000   ]"},
-             Case{"1066", k3D, kRecords, ""},
-             Case{"1066", k2D, kRecords, "[1000-0 dark  ][2000-3000   ]"},
-             Case{"1005", k3D, kNamed, ""},
-             Case{"1006", k3D, kNamed, "[2500-0 A 1 2][2500-0 B  ]"},
-             Case{"1085", k2D, kNamed, ""},
-             Case{"1086", k2D, kStory, "[40-0 Story c d]"},
-             Case{"1164", k2D, kStory, ""},
-             Case{"1144", k2D, kNamed, "[70-0 InChart 1.5 ]"},
-             Case{"1171", k2D, nullptr, ""},
-             Case{"1174", k3D, nullptr, ""},
-             Case{"1174", k2D, nullptr, "[80-0 Inline a b]"},
-             Case{"1063", k2D, nullptr, ""},
-             Case{"1096", k2D, R"({"song": {"events": [[1, [["A"]]], ["never", [["B"]]]]}})", ""},
+             Case{"1033", kIn3D, kRecords, "[1000-0 dark  ][2000-3000   ]"},
+             Case{"1079", kIn2D, kRecords, "[4500-0 dark  ][5500-6000   ]"},
+             Case{"1066", kIn3D, kRecords, ""},
+             Case{"1066", kIn2D, kRecords, "[1000-0 dark  ][2000-3000   ]"},
+             Case{"1005", kIn3D, kNamed, ""},
+             Case{"1006", kIn3D, kNamed, "[2500-0 A 1 2][2500-0 B  ]"},
+             Case{"1085", kIn2D, kNamed, ""},
+             Case{"1086", kIn2D, kStory, "[40-0 Story c d]"},
+             Case{"1164", kIn2D, kStory, ""},
+             Case{"1144", kIn2D, kNamed, "[70-0 InChart 1.5 ]"},
+             Case{"1171", kIn2D, nullptr, ""},
+             Case{"1174", kIn3D, nullptr, ""},
+             Case{"1174", kIn2D, nullptr, "[80-0 Inline a b]"},
+             Case{"1063", kIn2D, nullptr, ""},
+             Case{"1096", kIn2D, R"({"song": {"events": [[1, [["A"]]], ["never", [["B"]]]]}})", ""},
          }) {
         EXPECT_TRUE(Use(c.id, c.is3DMode, c.asset)) << c.id;
         EXPECT_EQ(Events(), c.events) << c.id << (c.is3DMode ? " in 3D" : " in 2D");
@@ -91,18 +91,18 @@ TEST_F(Songs, EachSongsEventsComeFromItsOwnSource) {
 
 TEST_F(Songs, AChartIsReadOnceForEachMode) {
     const auto notes = [] { return DataManager::FindChart("1010")->SongDic.size(); };
-    ASSERT_TRUE(Use("1010", k3D));
+    ASSERT_TRUE(Use("1010", kIn3D));
     EXPECT_EQ(notes(), 1u);
-    ASSERT_TRUE(Use("1010", k2D));
+    ASSERT_TRUE(Use("1010", kIn2D));
     EXPECT_EQ(notes(), 2u);
 
-    EXPECT_FALSE(Use("1011", k3D, nullptr, R"({"song": {"song": "x", "bpm": 1, "notes": []}})"));
-    EXPECT_TRUE(Use("1010", k3D, nullptr, "no longer readable"));
+    EXPECT_FALSE(Use("1011", kIn3D, nullptr, R"({"song": {"song": "x", "bpm": 1, "notes": []}})"));
+    EXPECT_TRUE(Use("1010", kIn3D, nullptr, "no longer readable"));
     EXPECT_EQ(JsonSong::instance->bPMDatas.size(), 1u);
 }
 
 TEST_F(Songs, AnUnreadableChartRegistersNothing) {
-    EXPECT_FALSE(Use("1010", k3D, nullptr, R"({"song": {"song": "x", "bpm": 1, "notes": [
+    EXPECT_FALSE(Use("1010", kIn3D, nullptr, R"({"song": {"song": "x", "bpm": 1, "notes": [
         {"mustHitSection": true, "sectionNotes": [[1, 0, 0], [2]]}]}})"));
     EXPECT_TRUE(DataManager::SongMainDic().empty());
 }
