@@ -92,12 +92,12 @@ bool ImportOldFile(const std::filesystem::path& file) {
     std::error_code failure;
     if (!exists(file, failure)) return false;
     try {
-        instance = DecodeOldSave(ReadFile(file, ZipUtils::kMostBytes));
+        saved = DecodeOldSave(ReadFile(file, ZipUtils::kMostBytes));
     } catch (const std::exception& error) {
         LogWarning("{} cannot be imported: {}", file.string(), error.what());
         return false;
     }
-    MendSkin(instance);
+    MendSkin(saved);
     Settings().DeleteAll();
     DataManager::SaveGameDataToJson();
     if (Settings().Commit()) remove(file, failure);
@@ -115,11 +115,11 @@ int& SongInfo::Stars(bool is3DMode, int difficulty) {
 }
 
 void DataManager::LoadGameDataFromJson() {
-    if (!ImportOldFile(*savePath)) ReadStore(instance);
+    if (!ImportOldFile(*savePath)) ReadStore(saved);
 }
 
 void DataManager::SaveGameDataToJson() {
-    SaveData& save = instance;
+    SaveData& save = saved;
     const auto write = [](const char* key, auto& field) { Write(key, field); };
     EachField(save, write);
     EachListPosition(save, save.Is3DMode, write);
