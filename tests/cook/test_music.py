@@ -184,7 +184,7 @@ class Catalogue(unittest.TestCase):
                         self.assertTrue(runner_survives(mine, hazards))
                     else:
                         self.assertFalse([a for a in mine for b in hazards if a[1] == b[1] and abs(a[0] - b[0]) < 350])
-            self.assertTrue(30 < counts[0] < counts[1] <= counts[2], (song.name, song.mode, counts))
+            self.assertTrue(30 < counts[0] < counts[1] < counts[2], (song.name, song.mode, counts))
 
     def test_songs_have_their_own_tempo_and_a_fitting_length(self):
         self.assertEqual(len({score.bpm for score in self.scores.values()}), len(self.scores))
