@@ -16,7 +16,7 @@ using namespace core;
 namespace {
 constexpr int kSinglePrice = 200, kTenPrice = 1800;
 constexpr int kFirstItemId = kFirstBoxSkinId - kFirstSkinId - 1;
-constexpr ListInset kInset{60, 1};
+constexpr ListInset kDrawListInset{60, 1};
 }  // namespace
 
 void DrawItem::Bind(Binder& bind) {
@@ -77,10 +77,10 @@ void SkinDrawPanel::OnCreate() {
     const int boxes = std::ssize(DataManager::skinList) - (kFirstBoxSkinId - kFirstSkinId);
     for (int k = 0; k < boxes; ++k) GridCell(*itemContent, *drawItem, k).Need<DrawItem>().initItem(kFirstItemId + k);
     DataBus::AddListener(DataEvent::DataRefresh, this, &SkinDrawPanel::RefreshUI);
-    kInset.OnCreate(this, *drawScrollTs);
+    kDrawListInset.OnCreate(this, *drawScrollTs);
 }
 
-void SkinDrawPanel::OnEnable() { kInset.OnEnable(*drawScrollTs); }
+void SkinDrawPanel::OnEnable() { kDrawListInset.OnEnable(*drawScrollTs); }
 
 void SkinDrawPanel::RefreshUI() { ShowBalance(*coinTxt); }
 
