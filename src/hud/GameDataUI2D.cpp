@@ -34,17 +34,18 @@ GameDataUI2D* Live() { return GameManager::Instance().GameDataUI2D; }
 
 /// Four columns across the whole canvas, kept under the receptors on a taller screen.
 void LayOutLanes(Object& row) {
-    constexpr float kWidth = 720 / 4.0f, kBottom = -350;
+    constexpr float kBottom = -350;
+    const float width = Canvas::Size().x / 4;
     const float mult = stage::CameraSetting::CameraMult;
     const Vec2 at = row.AnchoredPosition();
     row.SetAnchoredPosition({at.x, at.y / mult + row.Size().y * (1 - mult) * 0.5f});
 
-    float x = -1.5f * kWidth;
+    float x = -1.5f * width;
     for (Object* button : row.Children()) {
-        button->SetSize({kWidth, button->Size().y + GameConfig::TouchBtn});
+        button->SetSize({width, button->Size().y + GameConfig::TouchBtn});
         button->rect->SetOffsetMin({button->rect->OffsetMin().x, kBottom});
         button->rect->position.x = x;
-        x += kWidth;
+        x += width;
     }
 }
 

@@ -69,7 +69,7 @@ Mat4 Camera::Pose() const {
 
 float Camera::HalfHeightAt(float distance) const {
     const Vec2 screen = ScreenSize();
-    const float growth = keepWidth ? std::max(1.0f, screen.y / screen.x * 9 / 16) : 1;
+    const float growth = keepWidth ? screen.y / screen.x * 9 / 16 : 1;
     return growth * (orthographic ? orthographicSize : distance * std::tan(glm::radians(fieldOfView) / 2));
 }
 

@@ -52,7 +52,7 @@ public:
     float orthographicSize = 5;
     /// Vertical, in degrees.
     float fieldOfView = 60;
-    /// On a screen narrower than 9:16, the two above are those of 9:16 and the view grows taller to keep its width.
+    /// The two above are those of 9:16, and on any other screen the view changes its height to keep its width.
     bool keepWidth = false;
     float near = 0.3f, far = 1000;
     int depth = 0;

@@ -6,6 +6,7 @@
 #include "core/SaveData.h"
 #include "core/TimeReady.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Binder.h"
 #include "engine/time/Time.h"
 #include "hud/SongHud.h"
@@ -24,6 +25,8 @@ namespace {
 /// The arrow's turn about Z, by lane.
 constexpr float kArrowAngles[kLaneCount] = {-90, 180, 0, 90};
 constexpr float kHintHeight = 6.5f;
+/// Out of the stage's gate a block swells to `kFarSize` times its size. It has its own again before it can be touched.
+constexpr float kFarSize = 1.9f, kGateZ = 228, kFarZ = 205, kNearZ = 45;
 
 /// A hold body's length at a depth scale of 1, and the scale at which it is used up.
 constexpr float kBodyLength = 5.066f * 4.6f, kSpentScale = 0.2f;
@@ -40,6 +43,7 @@ void NoteObj::Bind(Binder& bind) {
     bind.Field("Combo_EF", Combo_EF);
     bind.Field("Self_Hit", Self_Hit);
     bind.Field("Other_Hit", Other_Hit);
+    bind.Field("laneLight", laneLight);
 }
 
 void NoteObj::OnCreate() { head = Self().Need<MeshRenderer>(); }
@@ -69,7 +73,9 @@ void NoteObj::Show(const NoteData& note, std::shared_ptr<Material> material) {
     Self().tag = Note_Who ? kPlayerTag : kOpponentTag;
     Self().rotation = {0, 180, kArrowAngles[Note_Type]};
     Self().Need<Note>().arrow_dir = Note_Type;
-    head->material = std::move(material);
+    head->material = laneLight->material = std::move(material);
+    laneLight->SetEnabled(Note_Who);
+    height = Self().Parent()->LocalPosition().y;
     FlameObj->SetActive(!Note_Who);
     if (IsHold()) ShowBody();
     if (!SaveData::Instance().isAcceptProctol) {
@@ -86,7 +92,10 @@ void NoteObj::ShowBody() {
     LongLock->scale.z = Note_Continued / 1000 * GameConfig::ConfigSpeed / kBodyLength;
 }
 
-void NoteObj::HideHead() { head->SetEnabled(false); }
+void NoteObj::HideHead() {
+    head->SetEnabled(false);
+    laneLight->SetEnabled(false);
+}
 
 bool NoteObj::AwaitsHit() const { return OutPool && Note_Who && !OnceExit && head->IsEnabled(); }
 
@@ -99,6 +108,7 @@ void NoteObj::ReturnToPool() {
 void NoteObj::OnUpdate() {
     if (!GameConfig::LoginNote || !GameManager::IsPlay) return;
     const double now = TimeReady::gametime;
+    Loom();
 
     if (!Note_Who) {
         PlayForOpponent(now);
@@ -114,6 +124,17 @@ void NoteObj::OnUpdate() {
         }
     }
     if (OutPool && now > Note_Reach + Note_Continued + kLeavesAfter) ReturnToPool();
+}
+
+/// Perspective alone would leave a block a speck for most of the second in which it can be seen coming.
+void NoteObj::Loom() {
+    Object& block = *Self().Parent();
+    const float z = block.WorldPosition().z;
+    const float swelling = std::min((kGateZ - z) / (kGateZ - kFarZ), (z - kNearZ) / (kFarZ - kNearZ));
+    const float size = glm::mix(1.0f, kFarSize, std::max(swelling, 0.0f));
+    const Vec3 at = block.LocalPosition();
+    block.scale = {size, size, 1};
+    block.SetLocalPosition({at.x, height * size, at.z});
 }
 
 void NoteObj::RunDownHold() {

@@ -9,13 +9,14 @@
 namespace engine {
 struct Material;
 class MeshRenderer;
+class SpriteRenderer;
 }  // namespace engine
 
 namespace play {
 
 /// A note on the road, on its block's "arrow_note". It plays itself if it is the opponent's, reports a miss, and runs
 /// down a hold; the runner judges the touches.
-/// Fields: holdBodies, FlameObj, Combo_EF, Self_Hit, Other_Hit.
+/// Fields: holdBodies, FlameObj, Combo_EF, Self_Hit, Other_Hit, laneLight.
 class NoteObj : public engine::Component {
 public:
     static constexpr std::string_view kPlayerTag = "Note", kOpponentTag = "Note_Gray";
@@ -57,6 +58,7 @@ protected:
 
 private:
     void ShowBody();
+    void Loom();
     void RunDownHold();
     void PlayForOpponent(double now);
 
@@ -64,6 +66,10 @@ private:
     /// By lane; each has a child "lock", which is stretched to the hold's length.
     std::array<engine::Ref<engine::Object>, kLaneCount> holdBodies;
     engine::Ref<engine::Object> LongLock, FlameObj, Combo_EF;
+    /// The light that a note throws on its lane, in its own colour.
+    engine::Ref<engine::SpriteRenderer> laneLight;
+    /// Of the block's middle above the road, at its true size.
+    float height = 0;
     /// Missed, or the opponent's run has been ended.
     bool OnceExit = false;
     bool OnceOtherPlay = false;

@@ -76,7 +76,8 @@ void LoadPanel::Bind(Binder& bind) {
 }
 
 void LoadPanel::OnCreate() {
-    bg->Self().scale = Vec3(std::max(1.0f, Self().Size().y / bg->Self().Size().y));
+    const Vec2 cover = Self().Size() / bg->Self().Size();
+    bg->Self().scale = Vec3(std::max(cover.x, cover.y));
     StartRoutine(NetworkTool::GetNetDateTime([](LocalTime now) {
         GameManager::Instance().spinFreeTime = SecondsToFreeSpin(now);
         GameManager::Instance().isGetNetTime = true;

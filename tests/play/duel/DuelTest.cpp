@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Input.h"
 #include "hud/GameDataUI2D.h"
 #include "play/chart/JsonSong.h"
 #include "play/duel/NoteEntrance2D.h"
@@ -156,7 +157,7 @@ TEST(Duel, TheThirtiethHitIsTheFirstYellowOne) {
     duel.Tap(3000, 0);
     duel.Tap(3200, 1);
     std::vector<std::string> shown;
-    for (const Image* text : World::Find("UnderArrows/Ratings")->AllInChildren<Image>())
+    for (const Image* text : World::Find("Ratings")->AllInChildren<Image>())
         if (text->IsLive()) shown.push_back(text->sprite->name);
     EXPECT_THAT(shown, ElementsAre("perfect", "perfect_hot"));
 }
@@ -225,6 +226,19 @@ TEST(Duel, ReceptorsShareTheScreensWidthEvenly) {
         const float left = World::Find("Receptors/Note_Left")->WorldPosition().x;
         const float down = World::Find("Receptors/Note_Down")->WorldPosition().x;
         EXPECT_NEAR(left - receptor / 2 + half, down - left - receptor, 0.001);
+    }
+}
+
+TEST(Duel, EachLanesButtonLiesUnderItsReceptorAndTheStageKeepsItsWidth) {
+    for (const glm::ivec2 size : {glm::ivec2{720, 1280}, {1080, 2400}, {1200, 1600}}) {
+        Duel duel({Yours(3000)}, {.host = {.size = size}});
+        const Vec2 screen = size;
+        for (const std::string lane : {"Left", "Down", "Up", "Right"}) {
+            const float share = World::Find("Receptors/Note_" + lane)->WorldPosition().x / 12.8f;
+            const float button = Input::ScreenPoint(*World::Find("Canvas/GameDataUI/Note_Btn/" + lane)).x;
+            EXPECT_NEAR(button, screen.x / 2 + share * screen.y, screen.x * 0.04f) << lane << " at " << size.x;
+        }
+        EXPECT_NEAR(World::Find("BGCamera")->Need<Camera>().HalfHeightAt(10) * screen.x / screen.y, 3.6f, 0.01f);
     }
 }
 
