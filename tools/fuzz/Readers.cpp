@@ -7,6 +7,7 @@
 #include "core/ZipUtils.h"
 #include "engine/audio/Audio.h"
 #include "engine/net/WebRequest.h"
+#include "engine/render/Gif.h"
 #include "engine/render/Texture.h"
 #include "engine/store/Store.h"
 #include "fuzz/Target.h"
@@ -17,6 +18,7 @@
 #include "support/ScriptedServer.h"
 #include "toolkit/net/HttpSever.h"
 #include "toolkit/net/NetworkTool.h"
+#include "toolkit/promo/PromoManager.h"
 #include "ui/loading/DownloadFileMac.h"
 #include "ui/loading/LoadScene.h"
 
@@ -28,9 +30,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// Of a run with an empty world.
+/// A run with an empty world.
+host::Headless& Run() {
+    static host::Headless host({.fps = 10'000});
+    return host;
+}
+
 const fs::path& DataFolder() {
-    static host::Headless host;
+    Run();
     return App().settings.dataFolder;
 }
 
@@ -108,7 +115,7 @@ void RunAnswer(const std::string& input) {
     for (const char* name : {"http_proxy", "https_proxy"}) setenv(name, "http://127.0.0.1:9", true);
 
     const auto request = WebRequest::Send({.url = server.Url(), .timeoutSeconds = 1});
-    for (; !request->isDone; std::this_thread::yield()) PumpWebRequests();
+    while (!request->isDone) Run().Step();
     ui::AssetAddressIn(request->body);
     BrevantTools::ParseDateHeader(request->headers["date"]);
 
@@ -153,8 +160,38 @@ Texts ArchiveSeeds() {
     return seeds;
 }
 
+void RunPromotion(const std::string& input) {
+    const fs::path cache = DataFolder() / "Promotion/savePath";
+    Write(cache / "Game.xml", input);
+    auto& promotion = Object::Create("promotion").Add<BrevantTools::PromoManager>();
+    Run().Step();
+    for (size_t i = 0; i < promotion.appList.size(); ++i) {
+        const auto* app = promotion.AppAt(promotion.GetAppIndex());
+        Require(app && app->gifPath.lexically_normal().parent_path() == cache, "an app's files stay in the cache");
+    }
+    promotion.Self().Destroy();
+    Run().Step();
+}
+
+Texts PromotionSeeds() { return {Read(app::InstallFolder() / "site/V2/GameAndroid.xml")}; }
+
+void RunGif(const std::string& input) {
+    if (const auto gif = Gif::Decode(input))
+        for (const Gif::Frame& frame : gif->frames) Texture(gif->size, frame.pixels);
+}
+
+/// Two frames of two by two pixels, the second interlaced and with colours of its own, in an endless loop.
+Texts GifSeeds() {
+    using namespace std::string_literals;
+    return {"GIF89a\2\0\2\0\x80\0\0\0\0\0\xFF\xFF\xFF!\xFF\3ABC\3\1\0\0\0"
+            "!\xF9\4\x09\5\0\0\0,\0\0\0\0\2\0\2\0\0\2\2\x84\x51\0"
+            "!\xF9\4\x0C\0\0\0\0,\0\0\0\0\2\0\2\0\xC0\1\2\3\4\5\6\2\2\x84\x51\0;"s};
+}
+
 }  // namespace
 
+const Target kPromotion{RunPromotion, PromotionSeeds};
+const Target kGif{RunGif, GifSeeds};
 const Target kChart{RunChart, ChartSeeds, {"play/chart"}};
 const Target kSave{RunSave, SaveSeeds, {"core/SaveFields.h", "core/OldSave.cpp"}};
 const Target kDate{RunDate, DateSeeds};

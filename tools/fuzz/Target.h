@@ -20,7 +20,7 @@ struct Target {
     std::vector<const char*> vocabulary = {};
 };
 
-extern const Target kChart, kSave, kDate, kAnswer, kArchive, kStage, kSong;
+extern const Target kChart, kSave, kDate, kAnswer, kArchive, kPromotion, kGif, kStage, kSong;
 
 /// Runs a call that is allowed to refuse its input.
 void MayRefuse(auto call) try {

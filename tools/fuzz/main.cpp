@@ -18,7 +18,7 @@ namespace {
 
 const std::map<std::string_view, const Target*> kTargets = {
     {"answer", &kAnswer}, {"archive", &kArchive}, {"chart", &kChart}, {"date", &kDate},
-    {"save", &kSave},     {"song", &kSong},       {"stage", &kStage},
+    {"gif", &kGif}, {"promotion", &kPromotion}, {"save", &kSave},     {"song", &kSong},       {"stage", &kStage},
 };
 
 const Target* target;
