@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/JsonValues.h"
+#include "core/ReadTime.h"
 #include "core/SaveFields.h"
 #include "core/ZipUtils.h"
 
@@ -61,8 +62,9 @@ SaveData DecodeOldSave(std::string_view content) {
 LocalTime ParseOldDate(std::string_view text) {
     for (const char* format : {"%FT%T", "%F %T", "%m/%d/%Y %T", "%d/%m/%Y %T", "%Y/%m/%d %T", "%d.%m.%Y %T", "%F"}) {
         std::istringstream stream{std::string(text)};
-        date::sys_seconds parsed;
-        if (!date::from_stream(stream, format, parsed)) continue;
+        const auto read = ReadTime(stream, format);
+        if (!read) continue;
+        date::sys_seconds parsed = *read;
         const bool afterNoon = parsed - floor<std::chrono::days>(parsed) >= 12h;
         if (text.ends_with(afterNoon ? "AM" : "PM")) parsed += afterNoon ? -12h : 12h;
         return LocalTime(parsed.time_since_epoch());

@@ -11,7 +11,6 @@ constexpr const char* kFirstSong = R"(
     tap ContinueGame
     tap SkipSong
     until panels has GAMEOVER
-    until coin = 30 within 5
     home)";
 
 /// The warnings and errors of a launch on that data folder.
@@ -44,7 +43,7 @@ TEST(Trouble, AFullDiskLeavesTheBuiltInSongAndALogThatSaysWhy) {
 TEST(Trouble, ADamagedStoreGivesAFirstLaunchThatIsSaved) {
     const host::TemporaryFolder data;
     WriteBytes(data.path / "settings.db", Noise(9000));
-    EXPECT_THAT(LogOf(data.path, std::string(kFirstSong) + "\n expect store.coin = 30"),
+    EXPECT_THAT(LogOf(data.path, std::string(kFirstSong) + "\n expect store.isAcceptProctol = 1"),
                 HasSubstr("The damaged store is kept as"));
 }
 

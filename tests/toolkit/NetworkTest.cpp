@@ -55,6 +55,7 @@ TEST(DateHeader, IsReadInEachFormAndHeldInLocalTime) {
         {"Tue, 31 Nov 1994 08:12:31 GMT", std::nullopt},
         {"Tue, 15 Nov 1994 08:12:31 GMT or so", std::nullopt},
         {"Tue, 15 Nov 1994 08:12:31 -x+0", std::nullopt},
+        {"Tue, 15 Nov 1994 08:12 GMT", std::nullopt},
         {"", std::nullopt},
     };
     for (const auto& [text, time] : cases) EXPECT_EQ(ParseDateHeader(text), time) << text;
@@ -98,7 +99,8 @@ TEST_F(ThreadedToolkit, TheProbeMovesOnAfterEachFailureAmongTheFirstThreeSites) 
 TEST(ReplyCheck, AcceptsOnlyAHeadWhoseCodeReads200) {
     for (const char* text : {R"({"head": {"code": 200}})", R"({"head": {"code": "200"}, "data": 1})"})
         EXPECT_TRUE(HttpSever::CheckDataCode(text)) << text;
-    for (const char* text : {R"({"head": {"code": "201"}})", R"({"head": 200})", R"({"code": 200})", "[200]", "<p>", ""})
+    for (const char* text :
+         {R"({"head": {"code": "201"}})", R"({"head": 200})", R"({"code": 200})", "[200]", "<p>", ""})
         EXPECT_FALSE(HttpSever::CheckDataCode(text)) << text;
     EXPECT_FALSE(HttpSever::CheckDataCode(std::string(100'000, '[')));
 }

@@ -97,10 +97,12 @@ private:
 
 /// Taps the button that leads most directly out of what is on screen, if there is one.
 bool TapWayOut(Player& player) {
-    constexpr std::string_view kWaysOut[] = {"AcceptTouch", "OKtbn",      "onBackBtn",        "NoNowClick",   "CloseClick",
-                                             "GoToMain",    "onCloseBtn", "ClossPevivePanel", "PauseGameBtn", "skipsong",
-                                             "SkipSong",    "ContinueGame"};
-    const auto controls = ControlsInReach();
+    constexpr std::string_view kWaysOut[] = {"AcceptTouch",  "OKtbn",     "onBackBtn",  "NoNowClick",
+                                             "CloseClick",   "GoToMain",  "onCloseBtn", "onClaim",
+                                             "onGet",        "onOpenBox", "onClose",    "ClossPevivePanel",
+                                             "PauseGameBtn", "skipsong",  "SkipSong",   "ContinueGame"};
+    auto controls = ControlsInReach();
+    std::erase_if(controls, Quits);
     for (const std::string_view action : kWaysOut)
         if (const auto found = std::ranges::find(controls, action, ActionOf); found != controls.end()) {
             player.Tap(Centre(**found));

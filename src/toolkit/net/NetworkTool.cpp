@@ -6,6 +6,7 @@
 
 #include "core/Config.h"
 #include "core/LetterCase.h"
+#include "core/ReadTime.h"
 #include "engine/net/WebRequest.h"
 
 namespace BrevantTools {
@@ -24,8 +25,7 @@ std::optional<UtcTime> Parse(const std::string& text, std::initializer_list<cons
     for (const char* form : forms) {
         std::istringstream stream(text);
         stream.imbue(std::locale::classic());
-        date::sys_seconds time;
-        if (date::from_stream(stream, form, time) && (stream >> std::ws).eof()) return time;
+        if (const auto time = core::ReadTime(stream, form); time && (stream >> std::ws).eof()) return *time;
     }
     return {};
 }
