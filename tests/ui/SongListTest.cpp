@@ -103,8 +103,8 @@ TEST_F(SongList, ATrialGoesToTheSongTappedEvenIfItsRowIsReused) {
 
 TEST_F(SongList, AScriptWaitsForTheListToComeToItsPlace) {
     game.Set("MainScrollcontentY", "1500.0");
-    game.Run("until panels has MAIN \n song 1019 \n tap onChangeDiffBtn true");
-    game.Run("expect store.songDiff_1019_DiffValu = 2");
+    game.Run("until panels has MAIN \n song 1029 \n tap onChangeDiffBtn true");
+    game.Run("expect store.songDiff_1029_DiffValu = 2");
 }
 
 TEST_F(SongList, EveryTabListsItsOwnPackAndAPackWithoutSongsIsEmpty) {
