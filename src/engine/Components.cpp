@@ -7,6 +7,7 @@
 #include "engine/scene/Registry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Opaque.h"
 
 namespace engine {
 
@@ -27,6 +28,7 @@ void RegisterEngineComponents() {
     Register<Image>("Image", Use::Stage);
     Register<Text>("Text", Use::Stage);
     Register<Mask>("Mask", Use::Stage);
+    Register<Opaque>("Opaque");
     Register<Button>("Button", Use::Stage);
     Register<PointerArea>("PointerArea", Use::Stage);
     Register<CameraView>("CameraView");

@@ -66,6 +66,21 @@ TEST(Drawing, RowsShareBatchesWithoutChangingWhatIsOnTop) {
     EXPECT_NEAR(Look(host)(100, 100).r, 50, 1);
 }
 
+TEST(Drawing, LeavesOutOnlyWhatIsBehindAnOpaqueRectangle) {
+    host::Headless host;
+    // It breaks its promise, so that what is left out shows as black.
+    Object& canvas = Build(R"({"Canvas": {}, "children": [
+        {"name": "behind", "rect": {"size": [600, 600]}, "Image": {"color": "#FF0000"}},
+        {"name": "dialog", "rect": {"size": [400, 400]}, "CanvasGroup": {}, "Opaque": {"margin": 50},
+         "children": [{"name": "front", "rect": {"size": [100, 100]}, "Image": {"color": "#800000"}}]}]})");
+    host.Render().WarmUp();
+    const auto at = Look(host);
+    for (auto [x, red] : {std::pair{200, 255}, {220, 0}, {360, 128}}) EXPECT_EQ(at(x, 640).r, red) << x;
+
+    canvas.Need<CanvasGroup>("dialog").color.a = 0.9f;
+    EXPECT_EQ(Look(host)(220, 640).r, 255) << "a fading dialog hides nothing";
+}
+
 TEST(Drawing, FillsImages) {
     host::Headless host;
     Image& image = AddImage(Build(R"({"Canvas": {}})"), {0, 0}, {400, 400}, Swatch(255)).Need<Image>();

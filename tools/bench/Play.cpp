@@ -54,19 +54,22 @@ public:
             Sprite::Of(std::make_shared<Texture>(size, std::vector<unsigned char>(size.x * size.y * 4L, 128)));
         Object& canvas = Object::Create("layers");
         canvas.Add<Canvas>();
-        const double empty = DrawTime();
+        const double empty = DrawTime(kCarefulRuns);
         for (int i = 0; i < kLayers; ++i) {
             Object& layer = Object::Create("layer", &canvas);
             layer.rect = Rect{.anchorMin{0, 0}, .anchorMax{1, 1}, .sizeDelta{0, 0}};
             layer.Add<Image>().sprite = sprite;
         }
-        layerTime = (DrawTime() - empty) / kLayers;
+        layerTime = (DrawTime(kCarefulRuns) - empty) / kLayers;
         canvas.SetActive(false);
         canvas.Destroy();
     }
 
     void Draw(const std::string& screen) {
-        KeepWorst(figures["draw_layers"], DrawTime() / layerTime, screen);
+        // A glance is enough for most; the one that would be reported is timed as carefully as the layer was.
+        Figure& layers = figures["draw_layers"];
+        if (const double glance = DrawTime(2); glance / layerTime > layers.value)
+            KeepWorst(layers, std::min(glance, DrawTime(kCarefulRuns - 2)) / layerTime, screen);
         KeepWorst(figures["draw_calls"], host.Render().DrawCalls(), screen);
     }
 
@@ -80,9 +83,11 @@ public:
     Figures figures;
 
 private:
+    static constexpr int kCarefulRuns = 8;
+
     /// In processor time, so that the ratio depends neither on the number of cores nor on their other work.
-    double DrawTime() {
-        return BestOf(3, CLOCK_PROCESS_CPUTIME_ID, [this] {
+    double DrawTime(int runs) {
+        return BestOf(runs, CLOCK_PROCESS_CPUTIME_ID, [this] {
             host.Render();
             glFinish();
         });

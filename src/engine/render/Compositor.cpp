@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Opaque.h"
 
 namespace engine {
 namespace {
@@ -77,17 +78,20 @@ void Compositor::PaintBackdrop(const Camera& camera, const Box& frame) {
     if (!camera.sky && !camera.background) return;
     const Painter::View& view = painter.view;
     const int strips = camera.sky ? 24 : 1;
-    const auto addEdge = [&](int edge) {
-        const float height = static_cast<float>(edge) / strips;
+    const auto inkAt = [&](float height) {
         const Vec3 sight =
             view.forward + view.up * (height * 2 - 1) * (camera.orthographic ? 1 : camera.HalfHeightAt(1));
-        const Color color = camera.sky ? camera.sky->At(view.SlopeOf(sight)) : *camera.background;
-        for (float side : {0.0f, 1.0f})
-            painter.Add(Painter::FlatVertex{Vec4(frame.At({side, height}), 0, 1), {}, painter.Mix(color, false)});
+        return painter.Mix(camera.sky ? camera.sky->At(view.SlopeOf(sight)) : *camera.background, false);
     };
+    const Painter::Ink lowest = inkAt(0);
+    const bool cleared = frame == Painter::kScreen && view.clip == frame && lowest.a == 255;
+    if (cleared) painter.Clear(lowest);
     for (int strip = 0; strip < strips; ++strip) {
-        addEdge(strip);
-        addEdge(strip + 1);
+        const float from = static_cast<float>(strip) / strips, to = static_cast<float>(strip + 1) / strips;
+        if (cleared && inkAt(from) == lowest && inkAt(to) == lowest) continue;
+        for (float height : {from, to})
+            for (float side : {0.0f, 1.0f})
+                painter.Add(Painter::FlatVertex{Vec4(frame.At({side, height}), 0, 1), {}, inkAt(height)});
         painter.CloseQuad();
     }
     painter.Finish(nullptr);
@@ -133,6 +137,13 @@ void Compositor::PaintRectangle(const Object& object, Mat4 placement) {
             view.tint *= group->color;
         else if (const auto* button = dynamic_cast<Button*>(component.get()))
             button->ApplyLook(placement, view.tint);
+    }
+
+    if (const auto* opaque = object.Get<Opaque>(); opaque && opaque->IsLive() && view.tint.a >= 1) {
+        const Mat4 toClip = view.toClip * placement;
+        const Box inside = LocalBox(object).Grown(-opaque->margin);
+        const Box box = Box{toClip * Vec4(inside.min, 0, 1), toClip * Vec4(inside.max, 0, 1)}.Within(view.clip);
+        if (toClip[0].y == 0 && toClip[1].x == 0 && !box.IsEmpty()) painter.Cover(box);
     }
 
     if (view.tint.a > 0) {

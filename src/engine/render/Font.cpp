@@ -98,7 +98,6 @@ float Font::Advance(char32_t character) const {
 
 const Font::Glyph& Font::GlyphOf(char32_t character) {
     if (glyphs.empty()) {
-        pixels.resize(kAtlasSide * kAtlasSide * 4);
         for (char32_t ascii = kFirstAscii; ascii <= kLastAscii; ++ascii) glyphs[ascii] = Rasterise(ascii);
         glyphs[kInfinity] = Rasterise(kInfinity);
     }
@@ -119,6 +118,7 @@ Font::Glyph Font::Rasterise(char32_t character) {
     if (cursor.x + size.x > kAtlasSide) cursor = {0, cursor.y + std::exchange(rowHeight, 0)};
     if (cursor.y + size.y > kAtlasSide) return glyphs[U'?'];
 
+    if (pixels.empty()) pixels = atlas ? atlas->Pixels() : std::vector<unsigned char>(kAtlasSide * kAtlasSide * 4);
     for (int y = 0; y < size.y; ++y)
         for (int x = 0; x < size.x; ++x)
             pixels[((cursor.y + y) * kAtlasSide + cursor.x + x) * 4 + 3] = bitmap.buffer[y * bitmap.pitch + x];
@@ -128,17 +128,17 @@ Font::Glyph Font::Rasterise(char32_t character) {
         {Vec2(cursor.x, cursor.y + size.y) / Vec2(kAtlasSide), Vec2(cursor.x + size.x, cursor.y) / Vec2(kAtlasSide)}};
     cursor.x += size.x;
     rowHeight = std::max(rowHeight, size.y);
-    atlasStale = true;
     return glyph;
 }
 
 const Texture& Font::Atlas() {
     GlyphOf(kFirstAscii);
-    if (!atlas)
-        atlas = std::make_unique<Texture>(glm::ivec2(kAtlasSide), pixels, Texture::Use::DistanceField);
-    else if (atlasStale)
-        atlas->SetPixels(pixels.data());
-    atlasStale = false;
+    if (pixels.empty()) return *atlas;
+    auto drawn = std::exchange(pixels, {});
+    if (atlas)
+        atlas->SetPixels(drawn.data());
+    else
+        atlas = std::make_unique<Texture>(glm::ivec2(kAtlasSide), std::move(drawn), Texture::Use::DistanceField);
     return *atlas;
 }
 

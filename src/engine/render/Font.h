@@ -57,9 +57,9 @@ private:
     mutable std::unordered_map<char32_t, float> advances;
     std::unordered_map<char32_t, Glyph> glyphs;
 
+    /// Only while they hold glyphs that the atlas lacks.
     std::vector<unsigned char> pixels;
     std::unique_ptr<Texture> atlas;
-    bool atlasStale = false;
     glm::ivec2 cursor{0};
     int rowHeight = 0;
 };

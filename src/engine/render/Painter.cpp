@@ -14,32 +14,26 @@ constexpr float kSmallBatch = 0.1f;
 
 using Batch = Painter::Batch;
 
-bool Is(const Texture* texture, Texture::Use use) { return texture && texture->use == use; }
-
 int SlotOf(const Batch& batch, const Texture* texture) {
-    for (int slot = 0; slot < batch.pictureCount; ++slot)
-        if (batch.pictures[slot] == texture) return slot;
+    for (int slot = 0; slot < batch.textureCount; ++slot)
+        if (batch.textures[slot] == texture) return slot;
     return -1;
 }
 
-bool Shows(const Batch& batch, const Texture* texture) {
-    return !texture || texture == batch.glyphs || SlotOf(batch, texture) >= 0;
-}
-
 bool ShowsOnly(const Batch& batch, const Texture* texture) {
-    return Shows(batch, texture) && batch.pictureCount + (batch.glyphs != nullptr) == (texture != nullptr);
+    return batch.textures[0] == texture && batch.textureCount <= 1;
 }
 
-/// Tiles keep to themselves: each mixture of kinds of texture is one more shader to compile.
-bool HasRoomFor(const Batch& batch, const Texture* texture) {
-    if (batch.area >= kSmallBatch || Is(texture, Texture::Use::Tiles) || Is(batch.pictures[0], Texture::Use::Tiles))
-        return false;
-    return Is(texture, Texture::Use::DistanceField) ? !batch.glyphs : batch.pictureCount < Batch::kMaxPictures;
+/// Tiles and glyphs are dear to read, and each mixture of kinds would be one more shader to compile.
+bool MayShare(const Batch& batch, const Texture* texture) {
+    const auto isPicture = [](const Texture* one) { return !one || one->use == Texture::Use::Picture; };
+    if (!isPicture(texture) || !isPicture(batch.textures[0])) return false;
+    return !texture || SlotOf(batch, texture) >= 0 ||
+           (batch.textureCount < Batch::kMaxTextures && batch.area < kSmallBatch);
 }
 
 void Include(Batch& batch, const Texture* texture) {
-    if (Shows(batch, texture)) return;
-    (Is(texture, Texture::Use::DistanceField) ? batch.glyphs : batch.pictures[batch.pictureCount++]) = texture;
+    if (texture && SlotOf(batch, texture) < 0) batch.textures[batch.textureCount++] = texture;
 }
 
 }  // namespace
@@ -69,11 +63,17 @@ void Painter::Reset(Vec2 framePixels) {
     pixels = framePixels;
     view = {};
     flatVertices.clear();
-    solidVertices.clear();
     shapeIndices.clear();
+    openVertex = openIndex = 0;
+    Clear(Pack(kBlack));
+}
+
+void Painter::Clear(Ink color) {
+    background = color;
+    solidVertices.clear();
     shapes.clear();
     batches.clear();
-    openVertex = openIndex = firstOpenBatch = 0;
+    firstOpenBatch = 0;
 }
 
 Painter::Ink Painter::Mix(Color color, bool additive) const {
@@ -152,7 +152,7 @@ int Painter::ChooseBatch(const Batch& wanted, const Texture* texture, const Box&
             batch.clip != wanted.clip)
             continue;
         if (ShowsOnly(batch, texture)) return i;
-        if (shared < 0 && small && (Shows(batch, texture) || HasRoomFor(batch, texture))) shared = i;
+        if (shared < 0 && small && MayShare(batch, texture)) shared = i;
     }
     if (shared >= 0) return shared;
     batches.push_back(wanted);
@@ -170,13 +170,7 @@ void Painter::Finish(const Texture* texture) {
 
     const float area = bounds.Area() / kScreen.Area();
     const bool opaque = area >= kSmallShape && IsOpaque(texture, whole);
-    if (opaque && area > 0.9999f && !view.depthTest) {
-        // It hides all that came before.
-        shapes.clear();
-        batches.clear();
-        solidVertices.clear();
-        firstOpenBatch = 0;
-    }
+    if (opaque && area > 0.9999f && !view.depthTest) Clear(background);
 
     const int chosen =
         ChooseBatch({.blend = !opaque, .depthTest = view.depthTest, .clip = view.clip, .area = area}, texture, bounds);
@@ -192,7 +186,7 @@ void Painter::Finish(const Texture* texture) {
 void Painter::FinishSolid(const Texture* texture) {
     const auto open = batches.begin() + firstOpenBatch;
     const int chosen =
-        std::find_if(open, batches.end(), [&](const Batch& batch) { return batch.pictures[0] == texture; }) -
+        std::find_if(open, batches.end(), [&](const Batch& batch) { return batch.textures[0] == texture; }) -
         batches.begin();
     if (chosen == std::ssize(batches))
         batches.push_back({.solid = true,
@@ -204,6 +198,12 @@ void Painter::FinishSolid(const Texture* texture) {
     Include(batches[chosen], texture);
     view.depthTest = true;
     Keep(chosen, {});
+}
+
+void Painter::Cover(const Box& box) {
+    cover = box;
+    for (Batch& batch : batches) batch.covered = true;
+    Barrier();
 }
 
 void Painter::Keep(int batch, const Box& bounds) {

@@ -28,7 +28,7 @@ public:
         Ink ink;
         /// For a distance field, coverage is the texel times `edge.x` plus `edge.y`; zero for a picture.
         Vec2 edge{0};
-        /// Which of its batch's pictures it shows; -1 for none.
+        /// Which of its batch's textures it shows; -1 for none.
         float slot = 0;
     };
 
@@ -41,14 +41,16 @@ public:
     };
 
     struct Batch {
-        static constexpr int kMaxPictures = 2;
+        static constexpr int kMaxTextures = 2;
 
         bool solid = false, blend = true, depthTest = false, clearDepth = false;
+        /// It lies behind `cover`, and is not drawn there.
+        bool covered = false;
         Box clip;
         Color fogColor{0};
-        std::array<const Texture*, kMaxPictures> pictures{};
-        int pictureCount = 0;
-        const Texture* glyphs = nullptr;
+        /// Only pictures share a batch; tiles and glyphs have theirs to themselves.
+        std::array<const Texture*, kMaxTextures> textures{};
+        int textureCount = 0;
         /// In screens.
         float area = 0;
         int firstIndex = 0, indexCount = 0;
@@ -100,6 +102,10 @@ public:
 
     /// Nothing that follows is drawn before anything so far, and solids start from a clear depth.
     void Barrier() { firstOpenBatch = batches.size(); }
+    /// Drops all that came before and fills the screen, which is far cheaper than drawing over it.
+    void Clear(Ink color);
+    /// What follows will hide this box wholly. Only the frame's last one counts.
+    void Cover(const Box& box);
     /// Orders `indices` by batch; the frame's last step.
     void Close();
 
@@ -108,6 +114,8 @@ public:
     std::vector<SolidVertex> solidVertices;
     std::vector<uint32_t> indices;
     std::vector<Batch> batches;
+    Box cover;
+    Ink background{0};
 
 private:
     struct Shape {

@@ -27,23 +27,24 @@ void main() {
 
 // `mode` is the vertex's edge and slot.
 constexpr const char* kFlatFragmentShader = R"(
-uniform sampler2D first, second, glyphs;
+uniform sampler2D first, second;
 in vec2 uv;
 in vec4 ink;
 flat in vec3 mode;
 out vec4 pixel;
 void main() {
+#if GLYPHS
+    pixel = ink * clamp(texture(first, uv).r * mode.x + mode.y, 0.0, 1.0);
+#else
     vec4 texel = vec4(1.0);
-#if PICTURES > 0
+#if TEXTURES > 0
     texel = mode.z > -0.5 ? texture(first, uv) : texel;
 #endif
-#if PICTURES > 1
+#if TEXTURES > 1
     texel = mode.z > 0.5 ? texture(second, uv) : texel;
 #endif
-#if GLYPHS
-    texel = mode.x > 0.0 ? vec4(clamp(texture(glyphs, uv).r * mode.x + mode.y, 0.0, 1.0)) : texel;
-#endif
     pixel = texel * ink;
+#endif
 })";
 
 // A software rasteriser pays for each vector that it carries across a triangle, so the shares ride on the colours.
@@ -70,17 +71,15 @@ in vec4 lit, shaded;
 out vec4 pixel;
 void main() {
     vec3 color = mix(shaded.rgb, lit.rgb, clamp(lit.a, 0.0, 1.0));
-#if PICTURES > 0
+#if TEXTURES > 0
     color *= texture(first, uv).rgb;
 #endif
     pixel = vec4(mix(color, fogColor, clamp(shaded.a, 0.0, 1.0)), 1.0);
 })";
 
-constexpr int kGlyphUnit = Painter::Batch::kMaxPictures;
-
-GLuint LinkProgram(bool solid, int pictures, bool glyphs) {
+GLuint LinkProgram(bool solid, int textures, bool glyphs = false) {
     const std::string head = fmt::format(
-        "#version 300 es\n#define PICTURES {}\n#define GLYPHS {:d}\nprecision highp float;\n", pictures, glyphs);
+        "#version 300 es\n#define TEXTURES {}\n#define GLYPHS {:d}\nprecision highp float;\n", textures, glyphs);
     const GLuint program = glCreateProgram();
     const auto attach = [&](GLenum stage, const char* body) {
         const GLuint shader = glCreateShader(stage);
@@ -102,7 +101,6 @@ GLuint LinkProgram(bool solid, int pictures, bool glyphs) {
     }
     glUseProgram(program);
     glUniform1i(glGetUniformLocation(program, "second"), 1);
-    glUniform1i(glGetUniformLocation(program, "glyphs"), kGlyphUnit);
     return program;
 }
 
@@ -162,12 +160,20 @@ private:
 
 void Switch(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
 
+Texture Sample(int side, Texture::Use use) {
+    return {glm::ivec2(side), std::vector<unsigned char>(side * side * 4), use};
+}
+
 }  // namespace
 
 struct Renderer::State {
     using Flat = Painter::FlatVertex;
     using Solid = Painter::SolidVertex;
 
+    /// Hands the driver what the painter holds.
+    void Begin(glm::ivec4 frame);
+    void Clip(const Box& box) const;
+    void MarkCover(const Box& cover) const;
     void Run(const Painter::Batch& batch);
 
     Painter painter;
@@ -188,30 +194,61 @@ struct Renderer::State {
                         {4, GL_UNSIGNED_BYTE, offsetof(Solid, lit)},
                         {4, GL_UNSIGNED_BYTE, offsetof(Solid, shaded)},
                         {2, GL_FLOAT, offsetof(Solid, shares)}}};
-    /// By the number of pictures; the flat ones then by whether there are glyphs too.
-    GLuint flatPrograms[Painter::Batch::kMaxPictures + 1][2] = {};
-    GLuint solidPrograms[2] = {};
+    /// By the number of textures.
+    GLuint flatPrograms[3] = {LinkProgram(false, 0), LinkProgram(false, 1), LinkProgram(false, 2)};
+    GLuint solidPrograms[2] = {LinkProgram(true, 0), LinkProgram(true, 1)};
+    GLuint glyphProgram = LinkProgram(false, 1, true);
+
+    // One of each kind that a driver tells apart, sides that are powers of two among them.
+    const Texture picture = Sample(3, Texture::Use::Picture), glyphs = Sample(4, Texture::Use::DistanceField);
+    const Texture tiles = Sample(3, Texture::Use::Tiles), evenTiles = Sample(4, Texture::Use::Tiles);
+    int warmedUp = 0;
 };
 
-void Renderer::State::Run(const Painter::Batch& batch) {
+void Renderer::State::Begin(glm::ivec4 frame) {
+    Texture::UploadAll();
+    flat.vertices.Write(painter.flatVertices);
+    solid.vertices.Write(painter.solidVertices);
+    indices.Write(painter.indices);
+
+    viewport = frame;
+    glViewport(frame.x, frame.y, frame.z, frame.w);
+    glDisable(GL_DITHER);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glStencilFunc(GL_EQUAL, 0, 1);
+}
+
+void Renderer::State::Clip(const Box& box) const {
     const Vec2 origin(viewport.x, viewport.y), half = Vec2(viewport.z, viewport.w) / 2.0f;
-    const glm::ivec2 from = glm::round(origin + (batch.clip.min + 1.0f) * half);
-    const glm::ivec2 to = glm::round(origin + (batch.clip.max + 1.0f) * half);
+    const glm::ivec2 from = glm::round(origin + (box.min + 1.0f) * half);
+    const glm::ivec2 to = glm::round(origin + (box.max + 1.0f) * half);
     glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
     Switch(GL_SCISSOR_TEST, glm::ivec4(from, to - from) != viewport);
+}
+
+void Renderer::State::MarkCover(const Box& cover) const {
+    for (const GLint inside : {0, 1}) {
+        Clip(inside ? cover : Painter::kScreen);
+        glClearBufferiv(GL_STENCIL, 0, &inside);
+    }
+}
+
+void Renderer::State::Run(const Painter::Batch& batch) {
+    Clip(batch.clip);
+    Switch(GL_STENCIL_TEST, batch.covered);
     Switch(GL_BLEND, batch.blend);
     Switch(GL_DEPTH_TEST, batch.depthTest);
     glDepthMask(batch.solid);
-    if (batch.clearDepth) glClear(GL_DEPTH_BUFFER_BIT);
+    // The two share their memory, so clearing both is the cheaper where the stencil is not needed.
+    if (batch.clearDepth) glClear(GL_DEPTH_BUFFER_BIT | (batch.covered ? 0 : GL_STENCIL_BUFFER_BIT));
 
-    const auto bind = [](int unit, const Texture* texture) {
+    for (int unit = 0; unit < batch.textureCount; ++unit) {
         glActiveTexture(GL_TEXTURE0 + unit);
-        glBindTexture(GL_TEXTURE_2D, texture ? texture->handle : 0);
-    };
-    for (int unit = 0; const Texture* picture : batch.pictures) bind(unit++, picture);
-    bind(kGlyphUnit, batch.glyphs);
-    const GLuint program =
-        batch.solid ? solidPrograms[batch.pictureCount] : flatPrograms[batch.pictureCount][batch.glyphs != nullptr];
+        glBindTexture(GL_TEXTURE_2D, batch.textures[unit]->handle);
+    }
+    const bool letters = batch.textures[0] && batch.textures[0]->use == Texture::Use::DistanceField;
+    const GLuint program = letters ? glyphProgram : (batch.solid ? solidPrograms : flatPrograms)[batch.textureCount];
     glUseProgram(program);
     if (batch.solid) glUniform3fv(glGetUniformLocation(program, "fogColor"), 1, &batch.fogColor.r);
     (batch.solid ? solid : flat).Bind();
@@ -219,16 +256,46 @@ void Renderer::State::Run(const Painter::Batch& batch) {
                    reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
 }
 
-Renderer::Renderer() : state(std::make_unique<State>()) {
-    for (int pictures = 0; pictures <= Painter::Batch::kMaxPictures; ++pictures)
-        for (bool glyphs : {false, true}) state->flatPrograms[pictures][glyphs] = LinkProgram(false, pictures, glyphs);
-    for (int pictures : {0, 1}) state->solidPrograms[pictures] = LinkProgram(true, pictures, false);
-}
+Renderer::Renderer() : state(std::make_unique<State>()) {}
 
 Renderer::~Renderer() {
     Texture::ReleaseAll();
-    for (const auto& programs : state->flatPrograms) std::ranges::for_each(programs, glDeleteProgram);
+    std::ranges::for_each(state->flatPrograms, glDeleteProgram);
     std::ranges::for_each(state->solidPrograms, glDeleteProgram);
+    glDeleteProgram(state->glyphProgram);
+}
+
+void Renderer::WarmUp() {
+    State& s = *state;
+    const auto kind = [](bool blend, bool depthTest, const Texture* first = nullptr, const Texture* second = nullptr) {
+        return Painter::Batch{.solid = !blend && depthTest,
+                              .blend = blend,
+                              .depthTest = depthTest,
+                              .clip = Painter::kScreen,
+                              .textures = {first, second},
+                              .textureCount = (first != nullptr) + (second != nullptr),
+                              .indexCount = 3};
+    };
+    // clang-format off
+    const Painter::Batch kinds[] = {
+        kind(false, false), kind(false, false, &s.picture), kind(false, true), kind(false, true, &s.evenTiles),
+        kind(true, false), kind(true, false, &s.picture), kind(true, false, &s.picture, &s.picture),
+        kind(true, false, &s.tiles), kind(true, false, &s.glyphs),
+        kind(true, true), kind(true, true, &s.picture), kind(true, true, &s.picture, &s.picture), kind(true, true, &s.tiles)};
+    // clang-format on
+    if (s.warmedUp == 2 * std::ssize(kinds)) return;
+    Painter::Batch batch = kinds[s.warmedUp / 2];
+    batch.covered = s.warmedUp++ % 2;
+
+    s.painter.Reset(Vec2(1));
+    for (const Vec4& corner : {Vec4(0, 0, 0, 1), Vec4(1, 0, 0, 1), Vec4(0, 1, 0, 1)}) {
+        s.painter.Add(State::Flat{corner});
+        s.painter.Add(State::Solid{corner});
+    }
+    s.painter.indices = {0, 1, 2};
+    s.Begin({0, 0, 4, 4});
+    s.MarkCover(kUnitBox);
+    s.Run(batch);
 }
 
 void Renderer::Draw(glm::ivec4 viewport) {
@@ -239,19 +306,12 @@ void Renderer::Draw(glm::ivec4 viewport) {
     state->compositor.PaintFrame();
     painter.Close();
 
-    Texture::UploadAll();
-    state->flat.vertices.Write(painter.flatVertices);
-    state->solid.vertices.Write(painter.solidVertices);
-    state->indices.Write(painter.indices);
-
-    state->viewport = viewport;
-    glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+    state->Begin(viewport);
     glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_DITHER);
-    glClearColor(0, 0, 0, 1);
+    const Color background = Color(painter.background) / 255.0f;
+    glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthFunc(GL_LEQUAL);
+    if (!painter.batches.empty() && painter.batches.front().covered) state->MarkCover(painter.cover);
     for (const Painter::Batch& batch : painter.batches) state->Run(batch);
 }
 

@@ -14,6 +14,9 @@ public:
     Renderer();
     ~Renderer();
 
+    /// Before each `Draw` of a host that shows every frame. A driver compiles a shader for each way of drawing when
+    /// it first meets it; this meets them one a frame at the launch, so that none is left for the middle of a song.
+    void WarmUp();
     /// Draws one frame into this part (x, y, width, height) of the context's framebuffer.
     void Draw(glm::ivec4 viewport);
     /// RGBA bytes of the last frame, the top row first.

@@ -157,7 +157,7 @@ void SpriteRenderer::Bind(Binder& bind) {
 
 void SpriteRenderer::Draw(Painter& painter, const Mat4& placement) {
     const Texture* tiles = material ? material->texture.get() : nullptr;
-    if (!sprite && !(tiles && size)) return;
+    if (!sprite && !size) return;
 
     const Painter::View& view = painter.view;
     const Vec2 extent = (size ? *size : sprite->size * view.canvasUnit) * Vec2(flipX ? -1 : 1, flipY ? -1 : 1);
@@ -174,8 +174,8 @@ void SpriteRenderer::Draw(Painter& painter, const Mat4& placement) {
     if (fog) tint.a *= view.Clearness(placement[3]);
     const Painter::Ink ink = painter.Mix(tint, additive || (material && material->additive));
     if (Painter::IsClear(ink)) return;
-    if (tiles) {
-        painter.AddQuad(toClip, box, {material->UvAt({0, 0}), material->UvAt({1, 1})}, ink);
+    if (tiles || !sprite) {
+        painter.AddQuad(toClip, box, tiles ? Box{material->UvAt({0, 0}), material->UvAt({1, 1})} : kUnitBox, ink);
         painter.Finish(tiles);
         return;
     }

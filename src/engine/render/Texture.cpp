@@ -124,6 +124,8 @@ std::shared_ptr<Texture> Texture::Tile(glm::ivec4 part, glm::ivec2 offset, glm::
     for (int y = 0; y < copied.y && copied.x > 0; ++y)
         std::copy_n(&Pixels()[((part.y + y) * size.x + part.x) * 4], copied.x * 4,
                     &tile->pixels[((offset.y + y) * tileSize.x + offset.x) * 4]);
+    // The copy of a whole file, too, can drop its pixels once they are uploaded.
+    if (part == glm::ivec4(0, 0, size) && tileSize == size) tile->encoded = encoded;
     tile->opaque = true;
     for (size_t i = 3; i < tile->pixels.size(); i += 4) tile->opaque &= tile->pixels[i] == 255;
     return tile;
@@ -163,9 +165,12 @@ void Texture::Upload() {
         glTexParameteri(GL_TEXTURE_2D, axis, tiles ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     if (use == Use::DistanceField) {
         // Bytes are filtered to whole bytes, which would leave large letters with stepped edges.
-        std::vector<float> distances(size.x * size.y);
-        for (size_t i = 0; i < distances.size(); ++i) distances[i] = pixels[i * 4 + 3] / 255.0f;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R16F, size.x, size.y, 0, GL_RED, GL_FLOAT, distances.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R16F, size.x, size.y, 0, GL_RED, GL_FLOAT, nullptr);
+        std::vector<float> row(size.x);
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) row[x] = pixels[(y * size.x + x) * 4 + 3] / 255.0f;
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, size.x, 1, GL_RED, GL_FLOAT, row.data());
+        }
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, Pixels().data());
     }

@@ -137,6 +137,7 @@ void Desktop::OpenUrl(const std::string& url) {
 void Desktop::Draw() {
     glm::ivec2 area;
     SDL_GL_GetDrawableSize(window.Handle(), &area.x, &area.y);
+    renderer.WarmUp();
     renderer.Draw(Picture(area));
     SDL_GL_SwapWindow(window.Handle());
 }
