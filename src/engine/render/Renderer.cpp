@@ -308,9 +308,15 @@ void Renderer::Draw(glm::ivec4 viewport) {
 
     state->Begin(viewport);
     glDisable(GL_SCISSOR_TEST);
-    const Color background = Color(painter.background) / 255.0f;
-    glClearColor(background.r, background.g, background.b, 1);
+    glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    if (const Color background = Color(painter.background) / 255.0f; background != kBlack) {
+        // The bars beside the picture stay black.
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
+        glClearColor(background.r, background.g, background.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     if (!painter.batches.empty() && painter.batches.front().covered) state->MarkCover(painter.cover);
     for (const Painter::Batch& batch : painter.batches) state->Run(batch);
 }
