@@ -328,8 +328,11 @@ void GameOverPanelUI::PlayNextSong() {
     SongInfo& info = SaveData::Instance().songInfo[game.nextSong->SongID];
     info.isUnlock = info.isPlay = true;
     PlaySound(MusicName::unlock);
-    game.curSong = game.nextSong;
-    OnClikPlay();
+    // A house ad pauses nothing, so a song that was tapped just before it may be on its way by now.
+    if (IsLive() && !ui::LoadPanel::IsLoadingSong()) {
+        game.curSong = game.nextSong;
+        OnClikPlay();
+    }
     NoAdDue(*this);
     SaveAndRefresh(*this);
 }

@@ -131,6 +131,24 @@ TEST_F(Loading, ALeftoverPartialFileNeverReplacesAFinishedArchive) {
     ExpectArchivesAsServed(Song(1019));
 }
 
+TEST(LateAd, ItsAnswerToNextLeavesASongThatIsLoadingAlone) {
+    Returning game;
+    game.Set("IsRemoveAd", "0");
+    game.Run(R"(ads empty
+        home
+        song 1002
+        tap OnClikPlay
+        tap PauseGameBtn
+        tap ClossPevivePanel
+        until panels has GAMEOVER
+        wait 2
+        ads manual
+        tap onNextBtn
+        until ad = house within 5)");
+    play::GamePlayController::OnPlay(CurSong());
+    game.Run("ads watch \n until playing = true within 60 \n expect song = 1002");
+}
+
 TEST_F(Loading, ASecondStartWhileLoadingIsIgnored) {
     game.Run("song 1002 \n tap OnClikPlay \n until scene = 2");
     const Ref<Object> camera = World::Find("GameUICamera");
