@@ -133,7 +133,6 @@ TEST_F(Loading, ALeftoverPartialFileNeverReplacesAFinishedArchive) {
 
 TEST(LateAd, ItsAnswerToNextLeavesASongThatIsLoadingAlone) {
     Returning game;
-    game.Set("IsRemoveAd", "0");
     game.Run(R"(ads empty
         home
         song 1002
@@ -141,10 +140,9 @@ TEST(LateAd, ItsAnswerToNextLeavesASongThatIsLoadingAlone) {
         tap PauseGameBtn
         tap ClossPevivePanel
         until panels has GAMEOVER
-        wait 2
-        ads manual
-        tap onNextBtn
-        until ad = house within 5)");
+        wait 2)");
+    SaveData::Instance().IsRemoveAd = false;
+    game.Run("ads manual \n tap onNextBtn \n until ad = house within 5");
     play::GamePlayController::OnPlay(CurSong());
     game.Run("ads watch \n until playing = true within 60 \n expect song = 1002");
 }

@@ -113,7 +113,7 @@ bool TapWayOut(Player& player) {
 
 void GoHome(Player& player) {
     constexpr double kPatience = 120;
-    const auto isAway = [&] { return player.Read("panels") != Value{"MAIN"} || player.Read("scene") != 1; };
+    const auto isAway = [&] { return player.Read("panels") != Value{"MAIN"}; };
     for (const double end = player.host.Elapsed() + kPatience; player.WaitUntil(isAway, 1.5); player.Wait(0.6)) {
         if (player.host.Elapsed() > end) throw Error("stuck at {}", player.Read("panels").dump());
         if (!TapWayOut(player)) player.Run("back");
