@@ -45,9 +45,10 @@ public:
     /// Where a point of the game's screen is, when its window is centred and 92% of the display high.
     static glm::ivec2 Place(glm::ivec2 point) { return Vec2(512, 384) + Vec2(point - glm::ivec2(360, 640)) * 0.552f; }
 
-    static void Click(glm::ivec2 point) {
+    /// Button 5 is a notch of the wheel, downwards.
+    static void Click(glm::ivec2 point, int button = 1) {
         const glm::ivec2 at = Place(point);
-        ASSERT_EQ(std::system(fmt::format("xdotool mousemove {} {} click 1", at.x, at.y).c_str()), 0);
+        ASSERT_EQ(std::system(fmt::format("xdotool mousemove {} {} click {}", at.x, at.y, button).c_str()), 0);
     }
 
     sampler::Eye Look() const {
@@ -136,6 +137,20 @@ TEST(Desktop, DrawsInARealWindowWhereARealClickPressesTheButton) {
     VirtualDisplay::Click(sampler::kButton);
     for (int frame = 0; frame < 300 && !clicked; ++frame) desktop.Step();
     EXPECT_TRUE(clicked);
+}
+
+TEST(Desktop, TheWheelScrollsTheListUnderThePointer) {
+    const VirtualDisplay display;
+    const host::TemporaryFolder data;
+    host::Desktop desktop(app::GameSettings(data.path));
+    const Object& rows = Build(R"({"Canvas": {}, "children": [
+      {"name": "list", "rect": {"anchor": "fill"}, "ScrollView": {"content": "rows"}, "children": [
+        {"name": "rows", "rect": {"anchor": "top", "pivot": [0.5, 1], "size": [720, 3000]}, "Button": {}}]}]})")
+                             .At("list/rows");
+    for (int frame = 0; frame < 10; ++frame) desktop.Step();
+    VirtualDisplay::Click({360, 640}, 5);
+    for (int frame = 0; frame < 300 && rows.AnchoredPosition().y == 0; ++frame) desktop.Step();
+    EXPECT_GT(rows.AnchoredPosition().y, 0);
 }
 
 TEST(Desktop, ANewPlayerClicksThroughToTheFirstSong) {

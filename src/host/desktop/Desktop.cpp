@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/Log.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Input.h"
 
 namespace host {
@@ -24,6 +25,16 @@ constexpr std::pair<SDL_Scancode, Key> kGameKeys[] = {{SDL_SCANCODE_ESCAPE, Key:
                                                       {SDL_SCANCODE_F1, Key::F1},
                                                       {SDL_SCANCODE_F2, Key::F2},
                                                       {SDL_SCANCODE_F3, Key::F3}};
+
+/// Moves the list at that point as a drag would; it springs back from its ends by itself.
+void TurnWheel(Vec2 point, int notches) {
+    constexpr float kUnitsPerNotch = 80;
+    const Component* hit = Input::HitTest(point);
+    const ScrollView* list = hit ? hit->Self().GetInParents<ScrollView>() : nullptr;
+    if (!list || !list->content) return;
+    const Vec2 towardsStart = list->horizontal ? Vec2(1, 0) : Vec2(0, -1);
+    list->content->SetAnchoredPosition(list->content->AnchoredPosition() + towardsStart * (notches * kUnitsPerNotch));
+}
 
 }  // namespace
 
@@ -87,6 +98,7 @@ void Desktop::Handle(const SDL_Event& event) {
                 (event.button.state ? Input::PointerDown : Input::PointerUp)(0,
                                                                              ToScreen(event.button.x, event.button.y));
             break;
+        case SDL_MOUSEWHEEL: TurnWheel(ToScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.y); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (!event.key.repeat) HandleKey(event.key.keysym.scancode, event.key.state);
