@@ -210,4 +210,8 @@ TEST(Pictures, FaultyOnesNameTheirFile) {
         << R"({"sprites": {"off": {"page": "page.png", "rect": [4, 4, 8, 8], "size": [8, 8]}}})";
     EXPECT_THAT([&] { Assets::OpenFolder(folder.path)->Load<Sprite>("off"); },
                 ThrowsMessage<Error>(AllOf(HasSubstr("sprites.json"), HasSubstr("off"))));
+
+    std::ofstream(folder.path / "cut.png") << good.substr(0, 45);
+    EXPECT_THAT(Assets::OpenFolder(folder.path)->Load<Texture>("cut.png")->Pixels(), testing::Each(0))
+        << "a page that breaks off after its header is drawn clear";
 }

@@ -52,7 +52,7 @@ constexpr const char* kFiles = R"({
   "sway.anim.json": {"layers": [{"default": "a", "states": {"a": {"length": 0.2, "next": "a", "tracks": {
     "gf:active": [[0, false], [0.1, true]], "Ball:position.x": [[0, 0], [0.2, 1, "OutBack"]], ":scale": [[0, [1, 1]]],
     "bg:color": [[0, "#FFFFFF"]], "Canvas:alpha": [[0, 1]], "Canvas/anim:fill": [[0, 0.5]]}}}}]},
-  "tiles.material.json": {"texture": "a", "tiling": [2, 2], "textureOffset": [0, 0], "glow": 0.5, "transparent": true},
+  "tiles.material.json": {"texture": "a", "tiling": [2, 2], "textureOffset": [0, 0], "glow": 0.5},
   "ball.mesh.json": {"outline": 0.1, "segments": 4, "parts": [
     {"shape": "box", "size": [1, 2, 1], "radius": 0.2, "mirror": true, "repeat": {"count": 2, "step": [1, 0, 0]}},
     {"shape": "extrude", "points": [[0, 0], [1, 0], [1, 1]], "scale": 1}, {"shape": "torus", "arc": 90, "size": 2}]},

@@ -23,7 +23,7 @@ struct Material : Tracked {
     float glow = 0;
     /// Switches the material's glow on and off.
     bool emission = true;
-    bool additive = false, transparent = false;
+    bool additive = false;
 };
 
 /// "NAME.mesh.json": a shape built from primitives (docs/drawing.md).

@@ -122,7 +122,6 @@ void Material::Bind(Binder& bind) {
     bind.Field("glow", glow);
     bind.Field("emission", emission);
     bind.Field("additive", additive);
-    bind.Field("transparent", transparent);
 }
 
 void MeshRenderer::Bind(Binder& bind) {
@@ -138,7 +137,7 @@ const Material& MeshRenderer::Look() const {
 
 bool MeshRenderer::IsSolid() const {
     const Material& look = Look();
-    return mesh && !mesh->translucent && !additive && !look.additive && !look.transparent &&
+    return mesh && !mesh->translucent && !additive && !look.additive &&
            color.a * look.color.a >= 1;
 }
 

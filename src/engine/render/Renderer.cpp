@@ -278,7 +278,8 @@ void Renderer::WarmUp() {
     };
     // clang-format off
     const Painter::Batch kinds[] = {
-        kind(false, false), kind(false, false, &s.picture), kind(false, true), kind(false, true, &s.evenTiles),
+        kind(false, false), kind(false, false, &s.picture), kind(false, true), kind(false, true, &s.tiles),
+        kind(false, true, &s.evenTiles),
         kind(true, false), kind(true, false, &s.picture), kind(true, false, &s.picture, &s.picture),
         kind(true, false, &s.tiles), kind(true, false, &s.glyphs),
         kind(true, true), kind(true, true, &s.picture), kind(true, true, &s.picture, &s.picture), kind(true, true, &s.tiles)};

@@ -183,6 +183,9 @@ void Texture::UploadAll() {
     auto& [all, abandoned] = Known();
     glDeleteTextures(abandoned.size(), abandoned.data());
     abandoned.clear();
+    if (std::ranges::none_of(all, &Texture::stale)) return;
+    // Each is in memory twice while it is uploaded, so the largest go while there is the most room.
+    std::ranges::sort(all, std::greater(), [](const Texture* texture) { return texture->size.x * texture->size.y; });
     for (Texture* texture : all)
         if (texture->stale) texture->Upload();
 }
