@@ -97,7 +97,8 @@ std::pair<int, int> Utility::RandomWeigh(const std::map<int, int>& weights) {
     for (const auto& [id, weight] : weights) total += weight;
     float left = RandomFloat(0, total);
     for (const auto& [id, weight] : weights) {
-        if ((left -= weight) <= 0) return {position, id};
+        left -= weight;
+        if (left <= 0) return {position, id};
         ++position;
     }
     return {0, 0};

@@ -13,7 +13,8 @@ inline engine::Object& GridCell(engine::Object& container, const engine::Prefab&
     const int columns = std::max(1, static_cast<int>(container.Size().x / size.x));
     const engine::Vec2 pitch = size + (container.Size().x / static_cast<float>(columns) - size.x);
     cell.rect->anchorMin = cell.rect->anchorMax = {0, 1};
-    cell.SetAnchoredPosition(engine::Vec2(index % columns + 0.5, -(index / columns + 0.5)) * pitch);
+    const int column = index % columns, row = index / columns;
+    cell.SetAnchoredPosition(engine::Vec2(column + 0.5, -(row + 0.5)) * pitch);
     return cell;
 }
 

@@ -71,6 +71,7 @@ private:
         const auto controls = ControlsInReach();
         if (controls.empty()) return Anywhere();
         std::vector<double> appeal;
+        appeal.reserve(controls.size());
         for (const Control* control : controls) appeal.push_back(1.0 / (1 + tried[ActionOf(control)]));
         const Control* chosen = controls[std::discrete_distribution(appeal.begin(), appeal.end())(random)];
         ++tried[ActionOf(chosen)];

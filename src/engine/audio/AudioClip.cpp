@@ -71,7 +71,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(Assets& assets, const std::string& pa
 std::shared_ptr<AudioClip> AudioClip::Decode(const std::string& name, std::string_view bytes) {
     const Sound sound = DecodeSound(name, bytes);
     auto clip = std::make_shared<AudioClip>();
-    clip->length = double(sound.samples.size() / 2) / sound.rate;
+    clip->length = double(sound.samples.size()) / 2 / sound.rate;
     clip->device = SoundDevice::current;
     if (!clip->device.expired()) {
         alGenBuffers(1, &clip->buffer);

@@ -127,7 +127,8 @@ public:
             node = included->content->root;
             added = included->content->objectCount;
         }
-        if ((content.objectCount += added) > kMostObjects) throw Error("too many objects");
+        content.objectCount += added;
+        if (content.objectCount > kMostObjects) throw Error("too many objects");
         MergeObject(node, source);
         return node;
     }

@@ -37,7 +37,9 @@ void AdScreen::Bind(Binder& bind) {
 
 void AdScreen::Advance(double seconds) {
     if (showing == Showing::Nothing) {
-        if (unfoldedSeconds > 0 && (unfoldedSeconds -= seconds) <= 0) FoldBanner();
+        if (unfoldedSeconds <= 0) return;
+        unfoldedSeconds -= seconds;
+        if (unfoldedSeconds <= 0) FoldBanner();
     } else if (showing != Showing::Consent) {
         cardSeconds += seconds;
         if (IsRewardPending() && cardSeconds >= kRewardAfter) {

@@ -62,6 +62,7 @@ private:
 
     std::vector<Handle> Packages() const {
         std::vector<Handle> list;
+        list.reserve(phone.packages.size());
         for (const auto& package : phone.packages)
             list.push_back(phone.New("PackageInfo", {package.name, package.isSystem ? kSystemFlag : 0}));
         return list;

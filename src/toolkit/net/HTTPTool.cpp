@@ -26,7 +26,8 @@ std::string Upload(const std::string& url, const std::filesystem::path& file, st
 
     std::string reply;
     const auto keep = [&](std::string_view chunk) {
-        if ((reply += chunk).size() > WebRequest::kMaxBodyBytes) throw Error("the answer is too long");
+        reply += chunk;
+        if (reply.size() > WebRequest::kMaxBodyBytes) throw Error("the answer is too long");
     };
     Fetch({.url = url, .method = "POST", .form = form, .contentType = "multipart/form-data; boundary=" + boundary},
           {.onChunk = keep}, stop);
