@@ -71,7 +71,6 @@ public:
     /// Going to and returning from the background. The host runs no frames in between.
     void SetPaused(bool paused);
     bool IsPaused() const { return paused; }
-    bool IsCovered() const { return covered; }
 
     /// Asks the host to end the run after this frame.
     void Quit() { quitting = true; }

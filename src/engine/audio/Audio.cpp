@@ -25,11 +25,6 @@ void AudioSource::Bind(Binder& bind) {
     bind.Field("clip", clip);
     bind.Field("volume", volume);
     bind.Field("loop", loop);
-    bind.Field("playOnCreate", playOnCreate);
-}
-
-void AudioSource::OnCreate() {
-    if (playOnCreate) Play();
 }
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> next) {

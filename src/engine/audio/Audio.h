@@ -35,8 +35,7 @@ private:
     unsigned buffer = 0;
 };
 
-/// Plays one clip. Sources started or resumed in one frame start on the same sample. Fields: clip, volume, loop,
-/// playOnCreate.
+/// Plays one clip. Sources started or resumed in one frame start on the same sample. Fields: clip, volume, loop.
 class AudioSource : public Component {
 public:
     AudioSource();
@@ -61,7 +60,6 @@ public:
     double Position() const { return position; }
 
 protected:
-    void OnCreate() override;
     void OnDisable() override { Stop(); }
 
 private:
@@ -76,7 +74,7 @@ private:
 
     std::shared_ptr<AudioClip> clip;
     float volume = 1;
-    bool loop = false, playOnCreate = false;
+    bool loop = false;
 
     std::shared_ptr<SoundDevice> device;
     unsigned voice = 0;
