@@ -43,7 +43,8 @@ std::string ZipUtils::DecompressBytes(std::string_view bytes) {
         stream.next_out = Writable(block);
         stream.avail_out = block.size();
         status = inflate(&stream, Z_NO_FLUSH);
-        if (status != Z_OK && status != Z_STREAM_END) throw Error("not gzip: {}", stream.msg ? stream.msg : "cut short");
+        if (status != Z_OK && status != Z_STREAM_END)
+            throw Error("not gzip: {}", stream.msg ? stream.msg : "cut short");
         if (stream.total_out > kMostBytes) throw Error("unpacks to more than {} bytes", kMostBytes);
         unpacked.append(block, 0, block.size() - stream.avail_out);
     }

@@ -15,7 +15,7 @@ float Aspect() { return ScreenSize().x / ScreenSize().y; }
 
 /// The aspect is in hundredths.
 float OrthographicSizeFor(int aspect) {
-    constexpr std::pair<int, float> kSizes[] = {{125, 5.46f}, {133, 4.98f}, {150, 4.4f},  {160, 4.14f},
+    constexpr std::pair<int, float> kSizes[] = {{125, 5.46f}, {133, 4.98f}, {150, 4.4f}, {160, 4.14f},
                                                 {167, 3.84f}, {200, 3.63f}, {207, 3.62f}};
     for (const auto& [known, size] : kSizes)
         if (known == aspect) return size;

@@ -80,7 +80,9 @@ Tween Piece::FadeTween(float alpha, float seconds) const {
     return tinted ? tween::Fade(*tinted, alpha, seconds) : Tween();
 }
 
-Motion Piece::ColorTo(Color color, float seconds, int times) const { return {*this, ColorTween(color, seconds).Loops(times)}; }
+Motion Piece::ColorTo(Color color, float seconds, int times) const {
+    return {*this, ColorTween(color, seconds).Loops(times)};
+}
 
 Motion Piece::Fade(float alpha, float seconds, int times) const {
     return {*this, FadeTween(alpha, seconds).Loops(times, Loop::Yoyo)};
@@ -106,7 +108,9 @@ Motion Piece::RotateTo(Vec3 degrees, float seconds) const {
     return {*this, object ? tween::Rotate(*object, degrees, seconds) : Tween()};
 }
 
-void Piece::Blink(float alpha, float seconds) const { FadeTween(alpha, seconds).SetEase(Ease::Linear).Loops(kForever, Loop::Yoyo); }
+void Piece::Blink(float alpha, float seconds) const {
+    FadeTween(alpha, seconds).SetEase(Ease::Linear).Loops(kForever, Loop::Yoyo);
+}
 
 void Piece::Sway(tween::Axis axis, float localTo, float seconds) const {
     if (object) tween::LocalMove(*object, axis, localTo, seconds).SetEase(Ease::Linear).Loops(kForever, Loop::Yoyo);

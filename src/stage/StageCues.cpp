@@ -5,10 +5,12 @@
 
 namespace stage {
 
-void StageCues::AddNamedEvents(const core::SongData& song, bool fromArchive, const std::function<void(const core::SongData&)>& run) {
+void StageCues::AddNamedEvents(const core::SongData& song, bool fromArchive,
+                               const std::function<void(const core::SongData&)>& run) {
     using play::JsonSong;
     if (!fromArchive && !JsonSong::NeedJsonEventSong(song) && song.Id() < 1172) return;
-    for (const core::SongData& event : JsonSong::instance->EventsOf(song)) Add(event.startTime, [run, &event] { run(event); });
+    for (const core::SongData& event : JsonSong::instance->EventsOf(song))
+        Add(event.startTime, [run, &event] { run(event); });
 }
 
 void StageCues::Arm() {

@@ -15,9 +15,12 @@ public:
     explicit StageCues(engine::Component& owner) : owner(owner) {}
 
     /// Times are milliseconds. When it is armed again, the action comes `lead` earlier.
-    void Add(double time, std::function<void()> action, double lead = 0) { cues.push_back({time, lead, std::move(action)}); }
+    void Add(double time, std::function<void()> action, double lead = 0) {
+        cues.push_back({time, lead, std::move(action)});
+    }
     /// Adds the song's named events, if it has any. Each mode has its own test of whether they come from the archive.
-    void AddNamedEvents(const core::SongData& song, bool fromArchive, const std::function<void(const core::SongData&)>& run);
+    void AddNamedEvents(const core::SongData& song, bool fromArchive,
+                        const std::function<void(const core::SongData&)>& run);
     /// Starts every wait, with the times counted from now.
     void Arm();
     /// After a revive: starts the waits of the actions that lie beyond `now` on the song's clock, each `late` longer.

@@ -54,7 +54,8 @@ TEST_F(AssetSources, NoPathLeadsOutOfAFolder) {
     WriteBytes(folder.path / "secret", "");
     WriteBytes(folder.path / "resources/inner/note", "");
     const auto resources = Assets::OpenFolder(folder.path / "resources");
-    for (const std::string& path : {std::string("../secret"), {"inner/../../secret"}, (folder.path / "secret").string()})
+    for (const std::string& path :
+         {std::string("../secret"), {"inner/../../secret"}, (folder.path / "secret").string()})
         EXPECT_EQ(resources->Find<Note>(path), nullptr) << path;
 }
 

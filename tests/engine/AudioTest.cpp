@@ -13,7 +13,8 @@ namespace {
 constexpr int kRate = Mixer::kSampleRate;
 
 /// A mono sound in the simplest format that the decoder knows: a big-endian header, then the samples.
-std::shared_ptr<AudioClip> Clip(double seconds, std::function<double(int sample)> wave = [](int) { return 0; }) {
+std::shared_ptr<AudioClip> Clip(
+    double seconds, std::function<double(int sample)> wave = [](int) { return 0; }) {
     std::string bytes = ".snd";
     const auto put = [&](int value, int size) {
         while (size--) bytes += char(value >> 8 * size);

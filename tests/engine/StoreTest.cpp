@@ -23,7 +23,8 @@ void Save(const std::filesystem::path& folder, const Store::Values& values) {
 
 TEST(Store, KeepsTypesDeletionsAndOddTextsAcrossRuns) {
     const TemporaryFolder data;
-    const Store::Values values{{"int", -7}, {"float", 2.0f}, {"id", "1002"}, {"'; --", std::string("a\0歌", 5)}, {"", ""}};
+    const Store::Values values{
+        {"int", -7}, {"float", 2.0f}, {"id", "1002"}, {"'; --", std::string("a\0歌", 5)}, {"", ""}};
     Save(data.path, values);
     {
         Store store(data.path);

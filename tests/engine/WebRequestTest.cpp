@@ -35,7 +35,8 @@ TEST_F(ThreadedWeb, TheLocalServerServesFilesRangesAndTheHostsTime) {
     EXPECT_EQ(rest->headers["content-range"], "bytes 300001-699999/700000");
     EXPECT_TRUE(rest->body == song.substr(300'001));
     EXPECT_EQ(Finish({.url = server.Url() + "/a/song", .rangeStart = 700'000})->status, 416);
-    for (const std::string& path : {std::string("/a"), {"/absent"}, {"/%2e%2e/secret"}, "/" + (folder.path / "secret").string()})
+    for (const std::string& path :
+         {std::string("/a"), {"/absent"}, {"/%2e%2e/secret"}, "/" + (folder.path / "secret").string()})
         EXPECT_EQ(Finish({server.Url() + path})->status, 404) << path;
 
     host.Wait(120);
@@ -50,7 +51,8 @@ TEST_F(ThreadedWeb, FollowsRedirectsToHttpOnlyAndBoundsWhatItKeeps) {
     const std::string local = "file://" + (folder.path / "secret").string();
     ScriptedServer server([&](const ScriptedServer::Request& request) {
         if (request.text.starts_with("GET /moved")) return ScriptedServer::Answer(302, "see", "Location: /here\r\n");
-        if (request.text.starts_with("GET /file")) return ScriptedServer::Answer(302, "", "Location: " + local + "\r\n");
+        if (request.text.starts_with("GET /file"))
+            return ScriptedServer::Answer(302, "", "Location: " + local + "\r\n");
         if (request.text.starts_with("GET /loop")) return ScriptedServer::Answer(302, "", "Location: /loop\r\n");
         if (request.text.starts_with("GET /huge"))
             return ScriptedServer::Answer(200, std::string(WebRequest::kMaxBodyBytes + 1, 'x'));
@@ -80,7 +82,8 @@ TEST_F(ThreadedWeb, ARequestEndsWhenDroppedOrWhenTheNetworkGoes) {
     ASSERT_TRUE(StepUntil(host, [&] { return server.Requests().size() == 2; }));
     dropped.reset();
     host.network = Reachability::None;
-    ASSERT_TRUE(StepUntil(host, [&] { return cutOff->isDone; }, 3));
+    ASSERT_TRUE(StepUntil(
+        host, [&] { return cutOff->isDone; }, 3));
     EXPECT_THAT(Finish({server.Url()})->error, HasSubstr("no network"));
     EXPECT_EQ(server.Requests().size(), 2);
     EXPECT_FALSE(IsNetworkBusy());

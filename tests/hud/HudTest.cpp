@@ -212,7 +212,8 @@ TEST_F(Hud, EveryIconIsOnThePageThatTheHealthBarHasLoaded) {
     for (const auto& [sheet, sprites] : index["sheets"].items()) {
         if (!sheet.starts_with("GameBgUI/icon/")) continue;
         for (const Json& sprite : sprites)
-            EXPECT_EQ(index["sprites"][sprite.get<std::string>()]["page"], index["sprites"]["GameBgUI/hud/bar"]["page"]) << sheet;
+            EXPECT_EQ(index["sprites"][sprite.get<std::string>()]["page"], index["sprites"]["GameBgUI/hud/bar"]["page"])
+                << sheet;
     }
 }
 

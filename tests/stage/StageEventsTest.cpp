@@ -30,13 +30,16 @@ public:
         for (int value = 0; value <= static_cast<int>(GameSceneEvent::TutorialError); ++value) {
             const auto notice = static_cast<GameSceneEvent>(value);
             SceneBus::AddListener(notice, &manager, [=, this] { posts.insert(Posted(notice)); });
-            SceneFloatBus::AddListener(notice, &manager, [=, this](float number) { posts.insert(Posted(notice, number)); });
+            SceneFloatBus::AddListener(notice, &manager,
+                                       [=, this](float number) { posts.insert(Posted(notice, number)); });
         }
     }
     ~FixtureStage() { manager.Self().Destroy(); }
 
     static std::string Posted(GameSceneEvent notice) { return fmt::format("posted {}", static_cast<int>(notice)); }
-    static std::string Posted(GameSceneEvent notice, float number) { return fmt::format("{} {:.3g}", Posted(notice), number); }
+    static std::string Posted(GameSceneEvent notice, float number) {
+        return fmt::format("{} {:.3g}", Posted(notice), number);
+    }
 
     std::set<std::string> Facts() const {
         std::set<std::string> facts = posts;
@@ -50,24 +53,56 @@ public:
 private:
     static std::shared_ptr<AnimatorController> Look(const std::string& name) {
         std::string states = R"("rest": {})";
-        for (const char* state : {"hey", "bwomp", "Enter", "Shoot", "goblin death", "boom", "start", "Spin", "dodge", "Green Eye Loop"})
+        for (const char* state :
+             {"hey", "bwomp", "Enter", "Shoot", "goblin death", "boom", "start", "Spin", "dodge", "Green Eye Loop"})
             states += fmt::format(R"(, "{}": {{}})", state);
         return AnimatorController::Parse(Resources(), name, R"({"layers": [{"states": {)" + states + "}}]}");
     }
 
     void Furnish() {
-        for (const std::string path :
-             {"bg", "ot", "ot1", "bf", "gf", "Mask", "Mask1", "Mask2", "Mask3", "Mask4", "Mask5", "Mask1/Rain", "Word", "Word/box",
-              "Word/box/line", "Word2", "Word2/box", "Word2/box/line2", "Canvas", "Canvas/space", "Canvas/anim", "Canvas/WTF",
-              "Canvas/WTF/eject", "Toogus Sax", "bg3", "bg5", "jelq", "jor", "text1", "bgred", "goblin", "bsche"}) {
+        for (const std::string path : {"bg",
+                                       "ot",
+                                       "ot1",
+                                       "bf",
+                                       "gf",
+                                       "Mask",
+                                       "Mask1",
+                                       "Mask2",
+                                       "Mask3",
+                                       "Mask4",
+                                       "Mask5",
+                                       "Mask1/Rain",
+                                       "Word",
+                                       "Word/box",
+                                       "Word/box/line",
+                                       "Word2",
+                                       "Word2/box",
+                                       "Word2/box/line2",
+                                       "Canvas",
+                                       "Canvas/space",
+                                       "Canvas/anim",
+                                       "Canvas/WTF",
+                                       "Canvas/WTF/eject",
+                                       "Toogus Sax",
+                                       "bg3",
+                                       "bg5",
+                                       "jelq",
+                                       "jor",
+                                       "text1",
+                                       "bgred",
+                                       "goblin",
+                                       "bsche"}) {
             const size_t slash = path.rfind('/');
-            Object& piece = Object::Create(path.substr(slash + 1), slash == path.npos ? &root : &root.At(path.substr(0, slash)));
-            Tinted& tinted = piece.name.starts_with("line") ? static_cast<Tinted&>(piece.Add<Text>()) : piece.Add<SpriteRenderer>();
+            Object& piece =
+                Object::Create(path.substr(slash + 1), slash == path.npos ? &root : &root.At(path.substr(0, slash)));
+            Tinted& tinted =
+                piece.name.starts_with("line") ? static_cast<Tinted&>(piece.Add<Text>()) : piece.Add<SpriteRenderer>();
             tinted.color = Color(0.25f);
             piece.Add<Animator>().SetController(Look("first"));
         }
         auto &opponent = root.At("ot").Add<stage::DadFSM>(), &second = root.At("ot1").Add<stage::DadFSM>();
-        for (const char* name : {"whitegreen", "impostor3", "black", "meangus", "Beta_Luigi", "Coronation_Peach_GLITCH"})
+        for (const char* name :
+             {"whitegreen", "impostor3", "black", "meangus", "Beta_Luigi", "Coronation_Peach_GLITCH"})
             opponent.OtherEnemysController[name] = Look(name);
         opponent.OtherGFController["stereo_taken"] = Look("stereo_taken");
         for (const char* name : {"first", "second", "third"}) {
@@ -209,7 +244,8 @@ std::vector<Case> NamedEventCases() {
 }
 
 /// Hides the piece first if its showing is the effect.
-void ExpectEffect(host::Headless& host, FixtureStage& stage, const std::function<void()>& act, double seconds, const std::string& effect) {
+void ExpectEffect(host::Headless& host, FixtureStage& stage, const std::function<void()>& act, double seconds,
+                  const std::string& effect) {
     for (const Tinted* piece : stage.root.AllInChildren<Tinted>())
         if (effect == piece->Self().name + " shown") piece->Self().SetActive(false);
     host.Step();
@@ -227,7 +263,8 @@ TEST(NamedEvents, EachHasItsEffectOnAFullStageAndIsHarmlessOnAnEmptyOne) {
         names.insert(c.name);
         {
             FixtureStage full(true, c.songId);
-            ExpectEffect(host, full, [&] { full.manager.StoryEvents(c.name, c.value1, c.value2); }, c.seconds, c.effect);
+            ExpectEffect(
+                host, full, [&] { full.manager.StoryEvents(c.name, c.value1, c.value2); }, c.seconds, c.effect);
         }
         host.Step();
         {
@@ -246,11 +283,13 @@ TEST(NamedEvents, BadInputLeavesTheStageAsItWas) {
     host.Step();
     const auto before = stage.Facts();
     const char* const cases[][3] = {
-        {"No Such Event", "1", "1"},      {"Flashes Camera", "-1", ""},       {"Black flash", "nan", ""},
-        {"Light", "inf", ""},             {"Set Cam Zoom", "1", "soon"},      {"Add Camera Zoom", "1e99", ""},
-        {"Extra Cam Zoom", "x", ""},      {"Image Flash", "nothing", "1"},    {"Image Flash", "../bf", "1"},
-        {"Image Flash", "", "1"},         {"Change Character", "BF", "none"}, {"Change Character", "dad", "none"},
-        {"Play Animation", "none", "gf"}, {"subtitules2", "la", "-3"},
+        {"No Such Event", "1", "1"},        {"Flashes Camera", "-1", ""},
+        {"Black flash", "nan", ""},         {"Light", "inf", ""},
+        {"Set Cam Zoom", "1", "soon"},      {"Add Camera Zoom", "1e99", ""},
+        {"Extra Cam Zoom", "x", ""},        {"Image Flash", "nothing", "1"},
+        {"Image Flash", "../bf", "1"},      {"Image Flash", "", "1"},
+        {"Change Character", "BF", "none"}, {"Change Character", "dad", "none"},
+        {"Play Animation", "none", "gf"},   {"subtitules2", "la", "-3"},
     };
     for (const auto& [name, value1, value2] : cases) {
         stage.manager.StoryEvents(name, value1, value2);
@@ -285,7 +324,8 @@ TEST(NumberedRecords, EachTypeHasItsEffect) {
     for (const RecordCase& c : cases) {
         {
             FixtureStage stage(true, c.songId);
-            ExpectEffect(host, stage, [&] { stage.manager.RunRecord(c.record); }, c.seconds, c.effect);
+            ExpectEffect(
+                host, stage, [&] { stage.manager.RunRecord(c.record); }, c.seconds, c.effect);
         }
         host.Step();
     }
@@ -295,7 +335,8 @@ TEST(NumberedRecords, EachTypeHasItsEffect) {
 std::vector<double> ShakeTimes(const std::string& songId, std::vector<SongData> events) {
     Duel duel({Theirs(60000)}, {.songId = songId, .events = std::move(events)});
     std::vector<double> times;
-    SceneBus::AddListener(GameSceneEvent::Shake, &**SoundManager::instance, [&] { times.push_back(SoundManager::MusicMs()); });
+    SceneBus::AddListener(GameSceneEvent::Shake, &**SoundManager::instance,
+                          [&] { times.push_back(SoundManager::MusicMs()); });
     duel.PlayTo(1000);
     duel.game.Run("tap PauseGameBtn \n wait 5 \n tap ContinueGame");
     duel.PlayTo(4000);

@@ -34,7 +34,8 @@ Runner::Runner(const std::vector<play::NoteData>& notes, Options options) : game
     };
     Component* forGood = *SoundManager::instance;
     NoteBus::AddListener(GameSceneEvent::NoteTrigger, forGood, [=] { record('H'); });
-    NoteBus::AddListener(GameSceneEvent::NoteMiss, forGood, [=](play::NoteObj& note) { record(note.Note_Who ? 'M' : 'B'); });
+    NoteBus::AddListener(GameSceneEvent::NoteMiss, forGood,
+                         [=](play::NoteObj& note) { record(note.Note_Who ? 'M' : 'B'); });
 
     play::GamePlayController::OnPlay(*song);
     if (!game.WaitUntil([] { return *GameConfig::LoginNote; }, 60)) throw Error("the countdown did not start");

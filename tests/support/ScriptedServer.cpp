@@ -75,8 +75,8 @@ void ScriptedServer::Converse(int connection, const std::stop_token& stop) {
 }
 
 ScriptedServer::Reply ScriptedServer::Answer(int status, const std::string& body, const std::string& headers) {
-    return {fmt::format("HTTP/1.1 {} Status\r\nConnection: close\r\nContent-Length: {}\r\n{}\r\n{}", status, body.size(),
-                        headers, body)};
+    return {fmt::format("HTTP/1.1 {} Status\r\nConnection: close\r\nContent-Length: {}\r\n{}\r\n{}", status,
+                        body.size(), headers, body)};
 }
 
 ScriptedServer::Reply ScriptedServer::File(const std::string& content, const Request& request) {

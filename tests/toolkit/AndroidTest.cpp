@@ -1,5 +1,5 @@
-#include "host/Phone.h"
 #include "core/Config.h"
+#include "host/Phone.h"
 #include "support/Platform.h"
 #include "toolkit/OurGameAnalysis.h"
 #include "toolkit/PlatformTool.h"

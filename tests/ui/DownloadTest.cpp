@@ -122,7 +122,8 @@ TEST_F(ThreadedDownload, ReportsAServerThatNeverDelivers) {
 }
 
 TEST_F(ThreadedDownload, ReportsOnlyTheThirdTenthAndHundredthFailure) {
-    ScriptedServer server([](auto& request) { return request.index < 105 ? ScriptedServer::Answer(503) : Good(request); });
+    ScriptedServer server(
+        [](auto& request) { return request.index < 105 ? ScriptedServer::Answer(503) : Good(request); });
     Job job(server, target);
     std::vector<size_t> attempts;
     job.unit->errorFun.push_back([&](auto&, auto&) { attempts.push_back(server.Requests().size()); });
@@ -138,7 +139,9 @@ TEST_F(ThreadedDownload, MakesUseOfWhatIsOnDisk) {
         std::string content;
         std::vector<size_t> rangesAsked;
     };
-    for (const Case& c : {Case{target, kSong, {0}}, {temp, kSong, {0}}, {temp, kSong.substr(0, 1234), {0, 1234}},
+    for (const Case& c : {Case{target, kSong, {0}},
+                          {temp, kSong, {0}},
+                          {temp, kSong.substr(0, 1234), {0, 1234}},
                           {temp, "x" + kSong, {0, 0}}}) {
         SCOPED_TRACE(c.content.size());
         WriteBytes(c.file, c.content);
@@ -164,7 +167,8 @@ TEST_F(ThreadedDownload, AWrongDigestFetchesTheFileAgain) {
 }
 
 TEST_F(ThreadedDownload, ASongStartedAgainWaitsForTheAbandonedWriter) {
-    ScriptedServer server([](auto& request) { return request.index == 1 ? Cut(request, 70'000, true) : Good(request); });
+    ScriptedServer server(
+        [](auto& request) { return request.index == 1 ? Cut(request, 70'000, true) : Good(request); });
     const Job abandoned(server, target);
     ASSERT_TRUE(UpdateUntil([&] { return abandoned.progress > 69'000; }));
     DownloadMgr::Instance().ClearAllDownloads();
@@ -178,7 +182,8 @@ TEST_F(ThreadedDownload, ASongStartedAgainWaitsForTheAbandonedWriter) {
 }
 
 TEST_F(ThreadedDownload, QuittingEndsTheWorkersAndTheNextRunResumes) {
-    ScriptedServer server([](auto& request) { return request.index == 1 ? Cut(request, 70'000, true) : Good(request); });
+    ScriptedServer server(
+        [](auto& request) { return request.index == 1 ? Cut(request, 70'000, true) : Good(request); });
     const Job interrupted(server, target);
     ASSERT_TRUE(UpdateUntil([&] { return interrupted.progress > 69'000; }));
     const auto start = std::chrono::steady_clock::now();

@@ -71,7 +71,8 @@ Figures MeasureDownload() {
 
     int copy = 0;
     const auto time = [&](auto transfer) {
-        const double best = BestOf(5, CLOCK_MONOTONIC, [&] { transfer(server.Url() + "/big", folder.path / std::to_string(++copy)); });
+        const double best =
+            BestOf(5, CLOCK_MONOTONIC, [&] { transfer(server.Url() + "/big", folder.path / std::to_string(++copy)); });
         for (; copy > 0; --copy) std::filesystem::remove(folder.path / std::to_string(copy));
         return best;
     };

@@ -42,7 +42,9 @@ public:
         else if (value.is_number())
             value = OneIn(2) ? Pick(kNumbers) : value.get<double>() + int(random() % 200) - 100;
         else
-            value = OneIn(3) ? Json(fmt::format("{}", Pick(kNumbers))) : OneIn(2) && other.is_string() ? other : Json(Pick(words));
+            value = OneIn(3)                        ? Json(fmt::format("{}", Pick(kNumbers)))
+                    : OneIn(2) && other.is_string() ? other
+                                                    : Json(Pick(words));
     }
 
     bool OneIn(unsigned count) { return random() % count == 0; }

@@ -183,9 +183,10 @@ void RunGif(const std::string& input) {
 /// Two frames of two by two pixels, the second interlaced and with colours of its own, in an endless loop.
 Texts GifSeeds() {
     using namespace std::string_literals;
-    return {"GIF89a\2\0\2\0\x80\0\0\0\0\0\xFF\xFF\xFF!\xFF\3ABC\3\1\0\0\0"
-            "!\xF9\4\x09\5\0\0\0,\0\0\0\0\2\0\2\0\0\2\2\x84\x51\0"
-            "!\xF9\4\x0C\0\0\0\0,\0\0\0\0\2\0\2\0\xC0\1\2\3\4\5\6\2\2\x84\x51\0;"s};
+    return {
+        "GIF89a\2\0\2\0\x80\0\0\0\0\0\xFF\xFF\xFF!\xFF\3ABC\3\1\0\0\0"
+        "!\xF9\4\x09\5\0\0\0,\0\0\0\0\2\0\2\0\0\2\2\x84\x51\0"
+        "!\xF9\4\x0C\0\0\0\0,\0\0\0\0\2\0\2\0\xC0\1\2\3\4\5\6\2\2\x84\x51\0;"s};
 }
 
 }  // namespace

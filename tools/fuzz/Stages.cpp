@@ -151,8 +151,12 @@ Texts SongSeeds() {
 
     Json records;
     for (int type = 1; type <= 12; ++type)
-        records.push_back({{"startTime", 400 * type}, {"endTime", 500 * type}, {"eventType", type}, {"playerEnemy", "look"},
-                           {"playerBF", "look"}, {"assetsName", "dark"}});
+        records.push_back({{"startTime", 400 * type},
+                           {"endTime", 500 * type},
+                           {"eventType", type},
+                           {"playerEnemy", "look"},
+                           {"playerBF", "look"},
+                           {"assetsName", "dark"}});
     for (const int id : {1033, 1063, 1079}) add(id, records);
 
     // In the table of events, a name is followed by the values that it knows.

@@ -23,9 +23,7 @@ struct Target {
 extern const Target kChart, kSave, kDate, kAnswer, kArchive, kPromotion, kGif, kStage, kSong;
 
 /// Runs a call that is allowed to refuse its input.
-void MayRefuse(auto call) try {
-    call();
-} catch (const engine::Error&) {
+void MayRefuse(auto call) try { call(); } catch (const engine::Error&) {
 }
 
 inline void Require(bool holds, std::string_view promise) {

@@ -17,8 +17,8 @@ using namespace fuzz;
 namespace {
 
 const std::map<std::string_view, const Target*> kTargets = {
-    {"answer", &kAnswer}, {"archive", &kArchive}, {"chart", &kChart}, {"date", &kDate},
-    {"gif", &kGif}, {"promotion", &kPromotion}, {"save", &kSave},     {"song", &kSong},       {"stage", &kStage},
+    {"answer", &kAnswer},       {"archive", &kArchive}, {"chart", &kChart}, {"date", &kDate},   {"gif", &kGif},
+    {"promotion", &kPromotion}, {"save", &kSave},       {"song", &kSong},   {"stage", &kStage},
 };
 
 const Target* target;

@@ -137,8 +137,7 @@ const Material& MeshRenderer::Look() const {
 
 bool MeshRenderer::IsSolid() const {
     const Material& look = Look();
-    return mesh && !mesh->translucent && !additive && !look.additive &&
-           color.a * look.color.a >= 1;
+    return mesh && !mesh->translucent && !additive && !look.additive && color.a * look.color.a >= 1;
 }
 
 void MeshRenderer::Draw(Painter& painter, const Mat4& placement) {

@@ -61,7 +61,8 @@ public:
             ogg_packet packet = PacketOf(header, &header == &clip.headers.front());
             return th_decode_headerin(&info, &comment, &setup, &packet) > 0;
         });
-        if (understood && std::max(info.frame_width, info.frame_height) <= kMaxSide && info.pic_width && info.pic_height)
+        if (understood && std::max(info.frame_width, info.frame_height) <= kMaxSide && info.pic_width &&
+            info.pic_height)
             context.reset(th_decode_alloc(&info, setup));
         th_setup_free(setup);
         th_comment_clear(&comment);

@@ -13,7 +13,10 @@ bool IsInterstitial(const std::string& placement) { return placement.starts_with
 
 void SecondAdStandIn::Initialize(const std::string&, bool, Listener given) {
     listener = std::move(given);
-    Later([this] { Tell(IsOnline() ? Notice{Notice::Kind::Initialized} : Notice{Notice::Kind::InitializationFailed, "", "no network"}); });
+    Later([this] {
+        Tell(IsOnline() ? Notice{Notice::Kind::Initialized}
+                        : Notice{Notice::Kind::InitializationFailed, "", "no network"});
+    });
 }
 
 void SecondAdStandIn::Load(const std::string& placement) {
@@ -28,7 +31,9 @@ void SecondAdStandIn::Show(const std::string& placement) {
     const bool isVideo = !IsInterstitial(placement);
     AdScreen::Card card{AdScreen::Showing::Second, isVideo ? "Rewarded video" : "Interstitial"};
     if (isVideo) card.onReward = [] {};
-    card.onClose = [=, this](bool rewarded) { Tell({rewarded || !isVideo ? Notice::Kind::Completed : Notice::Kind::Skipped, placement}); };
+    card.onClose = [=, this](bool rewarded) {
+        Tell({rewarded || !isVideo ? Notice::Kind::Completed : Notice::Kind::Skipped, placement});
+    };
     if (loaded.erase(placement) && !failsToOpen && AdScreen::Instance().Show(std::move(card)))
         Tell({Notice::Kind::Started, placement});
     else

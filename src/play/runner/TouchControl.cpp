@@ -19,7 +19,9 @@ void TouchControl::Bind(Binder& bind) {
     bind.Action("onTouchDrag", this, &TouchControl::onTouchDrag);
 }
 
-float TouchControl::UnitsPerPixel() { return kScreenReach * (1 + 2 * SaveData::Instance().Sensitivity) / ScreenSize().x; }
+float TouchControl::UnitsPerPixel() {
+    return kScreenReach * (1 + 2 * SaveData::Instance().Sensitivity) / ScreenSize().x;
+}
 
 void TouchControl::onTouchDown(const PointerEvent& touch) {
     GameManager& game = GameManager::Instance();

@@ -30,9 +30,10 @@ constexpr Isstate Dad_Note_Left_Miss{"BF_NOTE_Left_Miss", 1 << play::Left};
 constexpr Isstate Dad_Note_Right_Miss{"BF_NOTE_Right_Miss", 1 << play::Right};
 
 /// By `DadStateType`.
-constexpr Isstate kOpponentStates[] = {Dad_Note_idle_Dance, Dad_Note_Up_State, Dad_Note_Down_State, Dad_Note_Left_State,
-    Dad_Note_Right_State, Dad_Note_Start, Dad_Note_Show, Dad_Note_Up_Miss, Dad_Note_Down_Miss, Dad_Note_Left_Miss,
-    Dad_Note_Right_Miss};
+constexpr Isstate kOpponentStates[] = {Dad_Note_idle_Dance, Dad_Note_Up_State,    Dad_Note_Down_State,
+                                       Dad_Note_Left_State, Dad_Note_Right_State, Dad_Note_Start,
+                                       Dad_Note_Show,       Dad_Note_Up_Miss,     Dad_Note_Down_Miss,
+                                       Dad_Note_Left_Miss,  Dad_Note_Right_Miss};
 
 bool WantsAlternatePose() { return SaveData::Instance().Is3DMode ? play::NoteObj::Is_Alt : play::NoteObj2D::Is_Alt; }
 

@@ -28,8 +28,9 @@ constexpr Isstate BF_NOTE_Down_Miss{"BF_NOTE_Down_Miss", 1 << play::Down};
 constexpr Isstate BF_NOTE_Miss{"BF_NOTE_Miss", 0b1111};
 
 /// By `BFStateType`.
-constexpr Isstate kPlayerStates[] = {Note_idle_Dance, Note_Up_State, Note_Down_State, Note_Left_State, Note_Right_State,
-    Note_Died_State, BF_NOTE_Up_Miss, BF_NOTE_Right_Miss, BF_NOTE_Left_Miss, BF_NOTE_Down_Miss, BF_NOTE_Miss};
+constexpr Isstate kPlayerStates[] = {Note_idle_Dance,   Note_Up_State,     Note_Down_State, Note_Left_State,
+                                     Note_Right_State,  Note_Died_State,   BF_NOTE_Up_Miss, BF_NOTE_Right_Miss,
+                                     BF_NOTE_Left_Miss, BF_NOTE_Down_Miss, BF_NOTE_Miss};
 
 }  // namespace
 

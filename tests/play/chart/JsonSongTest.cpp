@@ -19,7 +19,8 @@ constexpr char kChart[] = R"({"song": {"song": "x", "bpm": 100, "events": [[70, 
 constexpr char kRecords[] = R"([{"startTime": "1000", "endTime": "", "eventType": 2, "assetsName": "dark"},
                                 {"startTime": 2000, "endTime": 3000, "eventType": 3, "playerEnemy": "x"}])";
 constexpr char kNamed[] = R"({"song": {"events": [[10, []], [2500, [["A", "1", "2"], ["B", "", ""]]]]}})";
-constexpr char kStory[] = R"({"song": {"notes": [{"sectionNotes": []}, {"sectionNotes": [[40, -1, "Story", "c", "d"]]}]}})";
+constexpr char kStory[] =
+    R"({"song": {"notes": [{"sectionNotes": []}, {"sectionNotes": [[40, -1, "Story", "c", "d"]]}]}})";
 
 struct Songs : testing::Test {
     Songs() { Instantiate("Prefab/Services"); }

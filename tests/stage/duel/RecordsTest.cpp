@@ -34,7 +34,8 @@ TEST(StageRecords, BothSingersSwapTheirLooksAndGetThemBackAfterARevive) {
     Returning game;
     StartDuel(game, "1033");
     const auto looks = [] {
-        return std::pair(Duel::Stage().Need<Animator>("ot").Controller(), Duel::Stage().Need<Animator>("bf").Controller());
+        return std::pair(Duel::Stage().Need<Animator>("ot").Controller(),
+                         Duel::Stage().Need<Animator>("bf").Controller());
     };
     const auto first = looks();
     ASSERT_TRUE(game.WaitUntil([&] { return looks().first != first.first; }, 90));

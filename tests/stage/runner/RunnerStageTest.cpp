@@ -74,7 +74,9 @@ TEST(RunnerStage, EachNamedEventHasItsEffectAndNoneNeedsAnOpponent) {
                                    "bwomp": {"length": 1}, "hey": {"length": 1}}}]})");
     const auto looks = [&](const char* look) { return [&first, look] { return first.Controller()->name == look; }; };
     const auto sing = [&](bool one, bool other) {
-        return [=, &model, &machine] { return machine.IsEnabled() == one && model.Need<DadFSM1>("ot1").IsEnabled() == other; };
+        return [=, &model, &machine] {
+            return machine.IsEnabled() == one && model.Need<DadFSM1>("ot1").IsEnabled() == other;
+        };
     };
     const struct {
         const char *name, *value1, *value2;
