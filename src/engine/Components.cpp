@@ -17,7 +17,7 @@ void RegisterEngineComponents() {
     Register<VideoPlayer>("VideoPlayer");
     Register<BoxCollider>("BoxCollider");
 
-    Register<Camera>("Camera", Use::Stage);
+    Register<Camera>("Camera");
     Register<Light>("Light", Use::Stage);
     Register<SpriteRenderer>("SpriteRenderer", Use::Stage);
     Register<MeshRenderer>("MeshRenderer", Use::Stage);

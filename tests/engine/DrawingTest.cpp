@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/render/Mesh.h"
+#include "engine/render/Painter.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
@@ -152,6 +153,10 @@ TEST(Drawing, ParticlesRunOnGameTimeAndOutliveTheirEmission) {
     EXPECT_TRUE(system.IsPlaying());
     host.Wait(0.6);
     EXPECT_FALSE(system.IsPlaying());
+}
+
+TEST(Drawing, AColourOutOfRangeOrNotANumberStillMakesAnInk) {
+    EXPECT_EQ(Painter::Pack({NAN, INFINITY, -1, 0.5f}), Painter::Ink(0, 255, 0, 128));
 }
 
 TEST(Meshes, ClosedShapesHaveTheirSizeAndFaceOutwards) {

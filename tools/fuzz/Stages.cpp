@@ -35,8 +35,6 @@ constexpr const char* kFiles = R"({
      "Trail": {"time": 0.3, "width": 1}, "AudioSource": {}, "BgMaskArray2D": {"bgmask": ["a", "a", "b", "b"]},
      "ParticleSystem": {"burst": 3, "rate": 9, "duration": 1, "loop": true, "prewarm": true, "max": 9, "drag": 1,
                         "lifetime": [1, 2], "speed": [1, 2], "stretch": 1, "colors": ["#FF0000"], "fadeIn": 0.1}},
-    {"position": [0, 0, -9], "Camera": {"fieldOfView": 60, "near": 1, "far": 99, "layers": [0], "depth": 1,
-      "sky": {"top": "#000000", "horizon": "#FFFFFF", "bottom": "#000000", "height": 30}, "fog": {"start": 1, "end": 20}}},
     {"name": "Canvas", "Canvas": {"depth": 20}, "CanvasGroup": {"alpha": 1}, "children": [
       {"name": "space", "active": false, "Animator": {"controller": "look"}, "dodge": {"bfobj": "/bf", "otobj": "/ot"},
        "rect": {"anchor": "fill", "margins": [1, 1, 1, 1]}, "PointerArea": {"onDown": "OnClickBtn"}},

@@ -84,7 +84,10 @@ public:
     void Reset(Vec2 pixels);
     Vec2 Pixels() const { return pixels; }
 
-    static Ink Pack(Color color) { return Ink(glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f); }
+    /// A channel that is not a number, as a degenerate placement may give, is 0.
+    static Ink Pack(Color color) {
+        return Ink(glm::mix(kClear, glm::min(color, 1.0f), glm::greaterThan(color, kClear)) * 255.0f + 0.5f);
+    }
     /// A graphic's colour under the view's tint.
     Ink Mix(Color color, bool additive) const;
     static bool IsClear(Ink ink) { return ink == Ink(0); }
