@@ -212,9 +212,11 @@ TEST(Pictures, FaultyOnesNameTheirFile) {
     const host::TemporaryFolder folder;
     std::ofstream(folder.path / "page.png") << good;
     std::ofstream(folder.path / "sprites.json")
-        << R"({"sprites": {"off": {"page": "page.png", "rect": [4, 4, 8, 8], "size": [8, 8]}}})";
-    EXPECT_THAT([&] { Assets::OpenFolder(folder.path)->Load<Sprite>("off"); },
-                ThrowsMessage<Error>(AllOf(HasSubstr("sprites.json"), HasSubstr("off"))));
+        << R"({"sprites": {"astray": {"page": "page.png", "rect": [4, 4, 8, 8], "size": [8, 8]},
+                           "speck": {"page": "page.png", "rect": [0, 0, 8, 8], "size": [1e-38, 8]}}})";
+    for (const char* name : {"astray", "speck"})
+        EXPECT_THAT([&] { Assets::OpenFolder(folder.path)->Load<Sprite>(name); },
+                    ThrowsMessage<Error>(AllOf(HasSubstr("sprites.json"), HasSubstr(name))));
 
     std::ofstream(folder.path / "cut.png") << good.substr(0, 45);
     EXPECT_THAT(Assets::OpenFolder(folder.path)->Load<Texture>("cut.png")->Pixels(), testing::Each(0))

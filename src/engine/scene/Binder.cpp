@@ -6,10 +6,11 @@
 namespace engine {
 namespace {
 
+/// Bounded both ways, so that the quotient of any two is finite.
 double Number(const Json& value) {
-    constexpr double kLargest = 1e9;
+    constexpr double kLargest = 1e9, kSmallest = 1e-9;
     if (!value.is_number() || std::abs(value.get<double>()) > kLargest) throw Error("expected a number");
-    return value.get<double>();
+    return std::abs(value.get<double>()) < kSmallest ? 0 : value.get<double>();
 }
 
 /// One number stands for all the axes. A list may leave out the last of three, which then keeps its value.
