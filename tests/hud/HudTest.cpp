@@ -119,6 +119,22 @@ TEST_F(Hud, StarsFollowTheTrackAndTheRecordComesOnce) {
     }
 }
 
+TEST_F(Hud, TheTutorialPaysNothingAndEarnsStarsOnlyAtTheEndOfADuel) {
+    for (const bool is3D : {true, false}) {
+        results.clear();
+        Play(is3D, "-easy", "1001");
+        const double length = Track().Clip()->Length();
+        PlayTo(length * 0.7);
+        EXPECT_EQ(SongHud::tally->stars, 0) << is3D;
+        PlayTo(length - 0.01);
+        host.Wait(2.2);
+        ASSERT_EQ(results.size(), 1u) << is3D;
+        EXPECT_EQ(results[0].stars, is3D ? 0 : 3);
+        EXPECT_EQ(results[0].Songname, "tutorial");
+        EXPECT_EQ(results[0].Gold_num, 0);
+    }
+}
+
 TEST_F(Hud, ARestartDuringTheWaitForTheRecordCallsItOff) {
     for (const bool restart : {true, false}) {
         Play(true);
