@@ -332,8 +332,8 @@ TEST(NumberedRecords, EachTypeHasItsEffect) {
 }
 
 /// The music positions at which a song's events shook the camera: with a pause at 1 s and a death at 4 s.
-std::vector<double> ShakeTimes(const std::string& songId, std::vector<SongData> events) {
-    Duel duel({Theirs(60000)}, {.songId = songId, .events = std::move(events)});
+std::vector<double> ShakeTimes(const std::string& songId, std::vector<SongData> events, std::string tag = {}) {
+    Duel duel({Theirs(60000)}, {.songId = songId, .events = std::move(events), .tag = std::move(tag)});
     std::vector<double> times;
     SceneBus::AddListener(GameSceneEvent::Shake, &**SoundManager::instance,
                           [&] { times.push_back(SoundManager::MusicMs()); });
@@ -357,6 +357,9 @@ TEST(StageTiming, ANumberedRecordThatHasFiredIsNotReplayedByARevive) {
     // They count from the countdown's start, and after a revive from half a second before the music goes on.
     const auto shake = [](float ms) { return SongData{.startTime = ms, .eventtype = 4}; };
     EXPECT_THAT(ShakeTimes("1063", {shake(7000), shake(10000)}), testing::ElementsAre(Near(3000), Near(9500)));
+    // That pack's records come back four seconds early.
+    EXPECT_THAT(ShakeTimes("1063", {shake(7000), shake(10000)}, "garcello"),
+                testing::ElementsAre(Near(3000), Near(5500)));
 }
 
 }  // namespace

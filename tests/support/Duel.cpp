@@ -26,6 +26,7 @@ Duel::Duel(const std::vector<play::NoteData>& notes, Options options) : game(opt
     save.songDiff[options.songId].DiffValu = options.difficulty;
     GameManager::Instance().curSong = std::make_shared<SongData>(*DataManager::SongDataList->at(1002));
     CurSong().SongID = options.songId;
+    if (!options.tag.empty()) CurSong().tag = options.tag;
 
     const auto chart = std::make_shared<SongData>();
     chart->SongBPM = 100;

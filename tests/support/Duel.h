@@ -27,6 +27,8 @@ public:
         int keyStep = 1;
         /// The song's stage events.
         std::vector<core::SongData> events = {};
+        /// The song's pack, if not the first song's.
+        std::string tag = {};
         host::Headless::Options host = {};
     };
 
