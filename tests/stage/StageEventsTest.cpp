@@ -298,6 +298,18 @@ TEST(NamedEvents, BadInputLeavesTheStageAsItWas) {
     }
 }
 
+TEST(NamedEvents, ASubtitleStaysForItsOwnTimeWhenItReplacesAnother) {
+    host::Headless host;
+    FixtureStage stage(true, 1096);
+    stage.manager.StoryEvents("subtitules2", "la", "3");
+    host.Wait(1);
+    stage.manager.StoryEvents("subtitules2", "la la", "3");
+    host.Wait(2.5);
+    EXPECT_TRUE(stage.Facts().contains("Word shown"));
+    host.Wait(0.6);
+    EXPECT_TRUE(stage.Facts().contains("Word hidden"));
+}
+
 TEST(NumberedRecords, EachTypeHasItsEffect) {
     struct RecordCase {
         SongData record;
