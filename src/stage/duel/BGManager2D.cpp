@@ -99,7 +99,7 @@ void BGManager2D::Build(const SongData& song) {
     if (song.Id() == 1081) ChangeBg2Camera();
     AwakeEvents();
     ScenePre();
-    After(this, 0, [this] { SceneObjMove(); });
+    SceneObjMove();
     After(this, 0.2, [this] { SceneFloatBus::PostNotification(GameSceneEvent::HudFadeNote, this, 0); });
 }
 
@@ -201,26 +201,30 @@ void BGManager2D::ScenePre() {
 }
 
 void BGManager2D::SceneObjMove() {
-    switch (songData.Id()) {
-        case 1113:
-            BF_Anmition::Self_AnmiType = kPlayerIdle;
-            SelfObj.Play("Start");
-            break;
-        case 1126: GfObj.Play("Idle"); break;
-        case 1169:
-        case 1170:
-        case 1180: BobOpponents(OtherObj, OtherObj1); break;
-        case 1172:
-            if (OtherObj1)
-                tween::Path(*OtherObj1.Get(), CreateEllipsePath(0.8f, 0.2f), 4, tween::Space::World, true)
-                    .SetEase(Ease::Linear)
-                    .Loops(kForever);
-            if (GfObj) GfObj.Sway(tween::X, GfObj.Get()->LocalPosition().x + 1.8f, 2);
-            break;
-        case 1174:
-        case 1175:
-        case 1178: SceneFloatBus::PostNotification(GameSceneEvent::SceneUIMaskStart, this, 0); break;
+    // The decorations take off at once; the singers wait a frame, until their machines have started.
+    if (IsAnyOf(songData.Id(), {1174, 1175, 1178})) {
+        SceneFloatBus::PostNotification(GameSceneEvent::SceneUIMaskStart, this, 0);
+        return;
     }
+    After(this, 0, [this] {
+        switch (songData.Id()) {
+            case 1113:
+                BF_Anmition::Self_AnmiType = kPlayerIdle;
+                SelfObj.Play("Start");
+                break;
+            case 1126: GfObj.Play("Idle"); break;
+            case 1169:
+            case 1170:
+            case 1180: BobOpponents(OtherObj, OtherObj1); break;
+            case 1172:
+                if (OtherObj1)
+                    tween::Path(*OtherObj1.Get(), CreateEllipsePath(0.8f, 0.2f), 4, tween::Space::World, true)
+                        .SetEase(Ease::Linear)
+                        .Loops(kForever);
+                if (GfObj) GfObj.Sway(tween::X, GfObj.Get()->LocalPosition().x + 1.8f, 2);
+                break;
+        }
+    });
 }
 
 std::vector<Vec3> BGManager2D::CreateEllipsePath(float semiMajorAxis, float semiMinorAxis) {
