@@ -68,6 +68,16 @@ TEST(RunnerPlay, AHoldTicksWhileItIsHeldEvenAtThirtyUnevenFrames) {
     EXPECT_EQ(run.judged, "HH");
 }
 
+TEST(RunnerPlay, TapsAttackByTurnsAndAHoldParriesWithoutTakingATurn) {
+    Runner run({Yours(500), Yours(900), Yours(1300, 0, 500), Yours(2200)}, {.difficulty = 2});
+    std::vector<std::string> poses;
+    NoteBus::AddListener(GameSceneEvent::NoteTrigger, &**SoundManager::instance,
+                         [&] { poses.emplace_back(PlayerController::playerAC->StateName(1)); });
+    run.Steer(0);
+    run.PlayTo(2700);
+    EXPECT_EQ(poses, (std::vector<std::string>{"atk1", "atk2", "parry", "atk1"}));
+}
+
 TEST(RunnerPlay, ASlowFrameCostsNoNoteAndNoNoteCountsTwice) {
     Runner run({Yours(500), Yours(1000, 0, 600)});
     run.Steer(0);
