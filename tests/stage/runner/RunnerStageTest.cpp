@@ -6,6 +6,7 @@
 #include "engine/scene/Prefab.h"
 #include "stage/CameraSetting.h"
 #include "stage/runner/BlackMask.h"
+#include "stage/runner/BossChange.h"
 #include "stage/singers/DadFSM.h"
 #include "support/Runner.h"
 
@@ -116,6 +117,16 @@ TEST(RunnerStage, TheRedWarningFlashesFromHalfTheSongOn) {
         run.game.WaitUntil([&] { return warning.color.a > 0; }, 60);
         EXPECT_NEAR(SoundManager::MusicMs(), due, 120);
         run.game.Wait(2);
+    }
+}
+
+TEST(RunnerStage, FromSong1086OnTheOpponentStandsAtItsAnchor) {
+    for (const auto& [id, z] : {std::pair("1085", -6.0f), {"1086", 0.0f}}) {
+        Runner run({Yours(500)}, {.songId = id});
+        const Object& anchor = GameManager::Instance().BossChange->Self();
+        ASSERT_EQ(anchor.ChildCount(), 1) << id;
+        EXPECT_EQ(anchor.Child(0).LocalPosition(), Vec3(0, 0, z)) << id;
+        EXPECT_FALSE(GameManager::Instance().BossChange->bosssprite.empty()) << id;
     }
 }
 
