@@ -1,3 +1,5 @@
+#include "core/AudioManager.h"
+#include "core/GameConfig.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Input.h"
 #include "host/Phone.h"
@@ -60,6 +62,45 @@ TEST_F(Panels, AShowCancelsTheHideAndBothRunWithTimeFrozen) {
     EXPECT_EQ(notice.canvasGroup->color.a, 1);
 
     game.Run("tap OKtbn \n expect panels has OFFNET \n until panels lacks OFFNET within 0.4");
+}
+
+TEST_F(Panels, TheLoadingPanelComesAndGoesSilentlyAndTheHomeScreenLeavesQuietly) {
+    const auto heard = [](const std::function<void()>& act) {
+        constexpr const char* kSounds[] = {MusicName::swipeIn, MusicName::swipeOut, MusicName::popIn,
+                                           MusicName::popOut};
+        for (const char* sound : kSounds) AudioManager::Instance().Source(sound).Stop();
+        act();
+        std::string sounds;
+        for (const char* sound : kSounds)
+            if (AudioManager::Instance().Source(sound).IsPlaying())
+                sounds += (sounds.empty() ? "" : " ") + std::string(sound);
+        return sounds;
+    };
+    const struct {
+        UIType type;
+        bool shows, animation;
+        const char* sounds;
+    } cases[] = {
+        {UIType::LOAD, true, true, ""},
+        {UIType::LOAD, false, true, ""},
+        {UIType::MAIN, false, true, ""},
+        {UIType::MAIN, true, false, "swipeIn"},
+        {UIType::OFFNET, true, true, "swipeIn popIn"},
+        {UIType::OFFNET, false, true, "swipeOut popOut"},
+        {UIType::OFFNET, true, false, "swipeIn"},
+        {UIType::OFFNET, false, false, "swipeOut"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(heard([&] {
+                      if (c.shows)
+                          panels.ShowPanel(c.type, c.animation);
+                      else
+                          panels.HidePanel(c.type, c.animation);
+                  }),
+                  c.sounds)
+            << NameOf(c.type) << (c.shows ? " shown" : " hidden");
+        game.Wait(0.5);
+    }
 }
 
 TEST_F(Panels, ThePagesAlsoOpenAsPanelsOfTheirOwn) {
