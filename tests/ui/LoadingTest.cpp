@@ -76,13 +76,19 @@ protected:
         EXPECT_FALSE(*GameConfig::LoginNote);
     }
 
-    enum class Fault { None, CutsMidway, NotFound, Garbage };
+    enum class Fault { None, CutsMidway, NotFound, Garbage, StallsHalfway };
     Reply Answer(const Request& request) {
         const std::string path = PathOf(request);
         if (!path.starts_with("/ZAV")) return ScriptedServer::Answer(200);
         if (fault == Fault::NotFound) return ScriptedServer::Answer(404, "No such file");
         Reply reply = ScriptedServer::File(fault == Fault::Garbage ? Noise(9000) : Served(path), request);
         if (fault == Fault::CutsMidway && request.RangeStart() == 0) reply.bytes.resize(reply.bytes.size() / 2);
+        if (fault == Fault::StallsHalfway) {
+            // The headers and half the file, then silence; and nothing more when asked for the rest.
+            const size_t body = Served(path).size() - request.RangeStart();
+            reply.bytes.resize(reply.bytes.size() - body + (request.RangeStart() == 0 ? body / 2 : 0));
+            reply.stalls = true;
+        }
         return reply;
     }
 
@@ -115,6 +121,17 @@ TEST_F(Loading, ABadServerLeadsBackHomeAndDoesNotSpoilTheNextTry) {
     fault = Fault::None;
     game.Run("song 1019 \n tap OnClikPlay \n until playing = true");
     ExpectArchivesAsServed(Song(1019));
+}
+
+TEST_F(Loading, EachArchiveIsHalfTheBar) {
+    fault = Fault::StallsHalfway;
+    game.Run("song 1019 \n tap OnClikPlay \n until panels has LOAD");
+    Object& panel = game.Panel(UIType::LOAD);
+    const Text& progress = panel.Need<Text>("txt");
+    EXPECT_TRUE(game.WaitUntil([&] { return progress.text == "Loading...50.00%"; }, 4)) << progress.text;
+    EXPECT_FLOAT_EQ(panel.Need<Image>("frame/bar").fillAmount, 0.5f);
+    game.Run("tap onBackBtn");
+    ExpectHomeAtRest();
 }
 
 TEST_F(Loading, ALoadThatGetsNowhereOffersTheWayBackAfterThirtySeconds) {
