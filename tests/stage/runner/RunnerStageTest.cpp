@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
 #include "engine/scene/Prefab.h"
+#include "hud/GameDataUI.h"
 #include "stage/CameraSetting.h"
 #include "stage/runner/BlackMask.h"
 #include "stage/runner/BossChange.h"
@@ -118,6 +119,21 @@ TEST(RunnerStage, TheRedWarningFlashesFromHalfTheSongOn) {
         EXPECT_NEAR(SoundManager::MusicMs(), due, 120);
         run.game.Wait(2);
     }
+}
+
+TEST(RunnerStage, TheRedWarningWaitsWhileTheRunnerIsDown) {
+    Runner run({Yours(500)}, {.songId = "1029", .host = {.fps = 30}});
+    const auto& warning = Runner::Find("GameCanvas/Warning").Need<Image>();
+    const auto flashes = [&](double within) { return run.game.WaitUntil([&] { return warning.color.a > 0; }, within); };
+    ASSERT_TRUE(flashes(60));
+    run.game.Wait(0.5);
+    hud::GameDataUI::NowHp_Value = 1;
+    SceneBus::PostNotification(GameSceneEvent::DeadShake, &**SoundManager::instance);
+    // The flash under way fades, and no other comes while the revive is offered.
+    run.game.Run("until panels has REVIVE \n wait 2");
+    EXPECT_FALSE(flashes(3));
+    run.Revive();
+    EXPECT_TRUE(flashes(3));
 }
 
 TEST(RunnerStage, FromSong1086OnTheOpponentStandsAtItsAnchor) {
