@@ -136,7 +136,8 @@ TEST_F(Loading, EachArchiveIsHalfTheBar) {
 
 TEST_F(Loading, ALoadThatGetsNowhereOffersTheWayBackAfterThirtySeconds) {
     game.Run("song 1019 \n tap OnClikPlay \n network off \n until panels has LOAD \n wait 29.5 \n expect toast = \"\"");
-    game.Run("until toast has network within 1 \n network on \n tap onBackBtn");
+    // The way back is taken before the network returns, which would let the download finish first.
+    game.Run("until toast has network within 1 \n tap onBackBtn \n network on");
     ExpectHomeAtRest();
 }
 
