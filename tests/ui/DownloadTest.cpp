@@ -133,6 +133,15 @@ TEST_F(ThreadedDownload, ReportsOnlyTheThirdTenthAndHundredthFailure) {
     EXPECT_THAT(attempts, ElementsAre(AnyOf(3, 4), AnyOf(10, 11), AnyOf(100, 101)));
 }
 
+TEST_F(ThreadedDownload, AnEmptyFileIsNoDownloadAndNoFailure) {
+    ScriptedServer server(
+        [](auto& request) { return request.index < 12 ? ScriptedServer::Answer(200) : Good(request); });
+    Job job(server, target);
+    ExpectDelivered(job);
+    EXPECT_TRUE(job.errors.empty());
+    EXPECT_EQ(server.Requests().size(), 14);
+}
+
 TEST_F(ThreadedDownload, MakesUseOfWhatIsOnDisk) {
     struct Case {
         const fs::path& file;

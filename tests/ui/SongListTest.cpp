@@ -107,6 +107,18 @@ TEST_F(SongList, AScriptWaitsForTheListToComeToItsPlace) {
     game.Run("expect store.songDiff_1029_DiffValu = 2");
 }
 
+TEST_F(SongList, ADifficultyOutsideTheThreeIsEasy) {
+    game.Set("songDiff_Count", "1");
+    game.Set("songDiff_key0", "1029", true);
+    game.Set("songDiff_1029_DiffValu", "7");
+    game.GoHome();
+    game.Run("song 1029");
+    Object& row = *game.tapScope;
+    EXPECT_EQ(row.Need<Image>("info/difficulty/label").sprite, DataManager::songAtlas->GetSprite("home_ui_txt_easy"));
+    EXPECT_TRUE(row.At("info/stars/easy").IsActive());
+    game.Run("tap onChangeDiffBtn true \n expect store.songDiff_1029_DiffValu = 2");
+}
+
 TEST_F(SongList, EveryTabListsItsOwnPackAndAPackWithoutSongsIsEmpty) {
     game.GoHome();
     for (const auto& [action, tabs, songs] :
