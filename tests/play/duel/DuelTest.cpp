@@ -90,6 +90,57 @@ TEST(Duel, AHoldLastsWhileItsLaneIsHeldAndThenFreesTheLane) {
     EXPECT_EQ(duel.judged, "PPPP");
 }
 
+TEST(Duel, EachArrowWearsItsSideAndKindAndFadesWithTheStage) {
+    NoteData gold = Yours(3010, 2, 1000), shadowGold = Shadow(Yours(3020, 1, 1000)), unseen = Theirs(3040, 2, 1000);
+    gold.GoldNote = shadowGold.GoldNote = true;
+    unseen.Note_Overlap = true;
+    Duel duel({Yours(3000, 1, 1000), gold, shadowGold, Theirs(3030, 3, 1000), unseen});
+    duel.PlayTo(1000);
+    // By the numbers of their pictures: head, body, end cap.
+    const auto looks = [](float ms) {
+        const play::NoteObj2D& arrow = *Duel::Arrow(ms);
+        return fmt::format("{} {} {}", arrow.HeadImg->sprite->name, arrow.BodyImg->sprite->name,
+                           arrow.EndImg->sprite->name);
+    };
+    EXPECT_EQ(looks(3000), "1 2 3");
+    EXPECT_EQ(looks(3010), "14 12 13");
+    EXPECT_EQ(looks(3020), "9 10 11");
+    EXPECT_EQ(looks(3030), "7 8 9");
+
+    const auto alphas = [](float ms) {
+        const play::NoteObj2D& arrow = *Duel::Arrow(ms);
+        return std::vector{arrow.HeadImg->color.a, arrow.BodyImg->color.a, arrow.EndImg->color.a};
+    };
+    SoundManager& sender = **SoundManager::instance;
+    SceneFloatBus::PostNotification(GameSceneEvent::HudFade, &sender, 0.25f);
+    duel.game.Wait(0.8);
+    EXPECT_THAT(alphas(3000), ElementsAre(1, 0.25f, 0.25f)) << "the heads keep theirs";
+    SceneFloatBus::PostNotification(GameSceneEvent::HudFadeNote, &sender, 0.5f);
+    EXPECT_THAT(alphas(3030), ElementsAre(0.5f, 0.5f, 0.5f));
+    EXPECT_THAT(alphas(3040), ElementsAre(0, 0, 0)) << "an overlapped note stays unseen";
+}
+
+TEST(Duel, AnArrowOfTheSectionsOwnerTurnsTheCamera) {
+    // The player's in their own section and out of it, the opponent's out of and in the player's, a second singer's.
+    NoteData second = Yours(5000);
+    second.SceondBfNote = true;
+    std::vector notes{Yours(3000), Yours(3500), Theirs(4000), Theirs(4500), second};
+    for (NoteData* note : {&notes[0], &notes[3], &notes[4]}) note->mustHitSection = true;
+    for (const auto& [song, expected] : {std::pair{"1002", "S O S "}, {"1126", "S O X0 "}, {"1109", ""}}) {
+        Duel duel(notes, {.songId = song});
+        std::string turns;
+        const auto record = [&](GameSceneEvent event, const char* side) {
+            SceneBus::AddListener(event, &**SoundManager::instance, [&turns, side] { turns += side; });
+        };
+        record(GameSceneEvent::Note_Belong_Self, "S ");
+        record(GameSceneEvent::Note_Belong_Other, "O ");
+        SceneFloatBus::AddListener(GameSceneEvent::Camera_MOVEX, &**SoundManager::instance,
+                                   [&turns](float x) { turns += fmt::format("X{} ", x); });
+        duel.PlayTo(5500);
+        EXPECT_EQ(turns, expected) << song;
+    }
+}
+
 TEST(Duel, AShadowNoteIsOneMissIfHitAndNothingIfLetThrough) {
     Duel duel({Shadow(Yours(3000)), Shadow(Yours(4000, 1, 1000))});
     duel.Press(4000, 1);
