@@ -50,6 +50,22 @@ TEST(Duel, JudgesAPressByItsDistanceFromTheCalibratedTime) {
     }
 }
 
+TEST(Duel, AnArrowThatLeavesPlayInTheHitZoneIsStillMissed) {
+    // With the latest calibration at the highest speed, the zone ends 16 ms before an arrow leaves play: within one
+    // frame at this pace, so some of the first four arrows cross both in the same frame.
+    std::vector<NoteData> notes;
+    for (int lane = 0; lane < 4; ++lane) notes.push_back(Yours(3000 + 8 * lane, lane));
+    for (int lane = 0; lane < 4; ++lane) notes.push_back(Yours(4000 + 500 * lane, lane));
+    Duel duel(notes, {.difficulty = 2, .calibrationMs = 200, .host = {.fps = 30}});
+    // Enough to outlive four misses at this difficulty.
+    hud::GameDataUI2D::NowHp_Value = 20;
+    duel.PlayTo(3600);
+    EXPECT_EQ(duel.judged, "MMMM");
+    for (int lane = 0; lane < 4; ++lane) duel.Tap(4000 + 500 * lane + 200, lane);
+    duel.PlayTo(6000);
+    EXPECT_EQ(duel.judged, "MMMMPPPP");
+}
+
 TEST(Duel, NeedsAFreshPressForEveryArrow) {
     Duel duel({Yours(3000), Yours(3060), Yours(4000), Yours(4060), Yours(5000)});
     duel.Press(3000);
