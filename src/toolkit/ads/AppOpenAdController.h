@@ -9,7 +9,9 @@ namespace BrevantTools {
 class AppOpenAdController : public FullScreenAdController {
 public:
     static AppOpenAdController& Instance();
-    AppOpenAdController() : FullScreenAdController(PrimaryAdKit::Format::AppOpen, "App open") {}
+    AppOpenAdController()
+        : FullScreenAdController(PrimaryAdKit::Format::AppOpen, "App open",
+                                 "Unexpected error: App open ad load event fired with  null ad and null error.") {}
 
     void LoadAd();
     bool CanShowAd() const;

@@ -20,7 +20,7 @@ void FullScreenAdController::TakeLoadAnswer(const std::shared_ptr<FullScreenAd>&
     if (!error.empty()) {
         LogError("{} ad failed to load an ad with error : {}", name, error);
     } else if (!loaded) {
-        LogError("Unexpected error: {} load event fired with null ad and null error.", name);
+        LogError("{}", noAdNoError);
     } else {
         Log("{} ad loaded with response : {}", name, loaded->Response());
         ad = loaded;

@@ -12,8 +12,9 @@ public:
     virtual ~FullScreenAdController() = default;
 
 protected:
-    /// The name begins the format's log lines.
-    FullScreenAdController(PrimaryAdKit::Format format, std::string_view name) : format(format), name(name) {}
+    /// The name begins the format's log lines; the kit's answer of neither an ad nor an error has a line of its own.
+    FullScreenAdController(PrimaryAdKit::Format format, std::string_view name, std::string_view noAdNoError)
+        : format(format), name(name), noAdNoError(noAdNoError) {}
 
     void StartLoad(const std::string& unitId);
     bool IsReady() const { return ad && ad->CanShow(); }
@@ -28,7 +29,7 @@ private:
     void TakeLoadAnswer(const std::shared_ptr<FullScreenAd>& loaded, const std::string& error);
 
     PrimaryAdKit::Format format;
-    std::string_view name;
+    std::string_view name, noAdNoError;
 };
 
 }  // namespace BrevantTools

@@ -8,7 +8,9 @@ namespace BrevantTools {
 class InterstitialAdController : public FullScreenAdController {
 public:
     static InterstitialAdController& Instance();
-    InterstitialAdController() : FullScreenAdController(PrimaryAdKit::Format::Interstitial, "Interstitial") {}
+    InterstitialAdController()
+        : FullScreenAdController(PrimaryAdKit::Format::Interstitial, "Interstitial",
+                                 "Unexpected error: Interstitial load event fired with null ad and null error.") {}
 
     /// Loads, unless a load is under way or consent is lacking.
     void RequestInterstitial();

@@ -8,7 +8,9 @@ namespace BrevantTools {
 class RewardedAdController : public FullScreenAdController {
 public:
     static RewardedAdController& Instance();
-    RewardedAdController() : FullScreenAdController(PrimaryAdKit::Format::Rewarded, "Rewarded") {}
+    RewardedAdController()
+        : FullScreenAdController(PrimaryAdKit::Format::Rewarded, "Rewarded",
+                                 "Unexpected error: Rewarded load event fired with null ad and null error.") {}
 
     /// Loads, unless a load is under way or consent is lacking.
     void RequestRewardedAd();
