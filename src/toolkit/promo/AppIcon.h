@@ -11,6 +11,9 @@ namespace BrevantTools {
 /// opaque when a picture arrives. A banner view also fills its siblings "title", "infoMask/Info" and "bannerImg".
 class AppIcon : public engine::Component {
 public:
+    /// What a view may show of its app.
+    enum class AppType { TYPE_ICON, TYPE_BANNER, TYPE_PICTURE };
+
     void Bind(engine::Binder& bind) override;
 
     /// Drops what it showed and takes the app at this position or, with `isDefault`, a random one.
