@@ -16,6 +16,9 @@ protected:
     FullScreenAdController(PrimaryAdKit::Format format, std::string_view name, std::string_view noAdNoError)
         : format(format), name(name), noAdNoError(noAdNoError) {}
 
+    /// How long a late answer waits, in seconds of game time.
+    static constexpr double kAnswerDelay = 0.25;
+
     void StartLoad(const std::string& unitId);
     bool IsReady() const { return ad && ad->CanShow(); }
 

@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "core/Config.h"
+#include "core/DelayToInvoke.h"
 #include "engine/Log.h"
+#include "toolkit/ads/AdmobManager.h"
 #include "toolkit/ads/PrimaryNetwork.h"
 
 namespace BrevantTools {
@@ -54,6 +56,12 @@ void InterstitialAdController::ShowRewardedAdWithInterstitial(std::function<void
     if (!CanShowAd()) return;
     ShowInterstitialRewardFun = std::move(answer);
     ShowAd();
+}
+
+void InterstitialAdController::AnswerLater() {
+    core::After(&AdmobManager::Instance(), kAnswerDelay, [this] {
+        if (const auto answer = std::exchange(ShowInterstitialRewardFun, nullptr)) answer(true);
+    });
 }
 
 void InterstitialAdController::ShowAd() {

@@ -20,6 +20,8 @@ public:
     /// Answers true when the ad is closed, however soon; never if it is not ready or fails to open.
     void ShowRewardedAdWithInterstitial(std::function<void(bool)> answer);
     bool CanShowAd() const;
+    /// Gives the answer of an interstitial shown in place of a video a quarter of a second from now.
+    void AnswerLater();
 
     bool isShowingInterstitialAds = false;
 

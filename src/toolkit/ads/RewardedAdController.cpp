@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "core/Config.h"
+#include "core/DelayToInvoke.h"
 #include "engine/Log.h"
+#include "toolkit/ads/AdmobManager.h"
 #include "toolkit/ads/PrimaryNetwork.h"
 
 namespace BrevantTools {
@@ -40,6 +42,12 @@ bool RewardedAdController::ShowRewardedAd(std::function<void(bool)> answer) {
     ShowVideoRewardFun = std::move(answer);
     ShowAd();
     return true;
+}
+
+void RewardedAdController::AnswerLater() {
+    core::After(&AdmobManager::Instance(), kAnswerDelay, [this] {
+        if (const auto answer = std::exchange(ShowVideoRewardFun, nullptr)) answer(isRewarded);
+    });
 }
 
 void RewardedAdController::ShowAd() {

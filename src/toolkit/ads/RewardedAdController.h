@@ -19,6 +19,8 @@ public:
     /// False when none is ready. Answers at the close whether this showing earned its reward; never if it fails to
     /// open.
     bool ShowRewardedAd(std::function<void(bool)> answer);
+    /// Gives the answer of the video a quarter of a second from now.
+    void AnswerLater();
 
     bool isShowingRewardAds = false;
 
