@@ -72,6 +72,24 @@ TEST(ThreadedPromo, TheListKeepsOnlyPlainNamesOfOtherAppsAndIsCached) {
     }
 }
 
+TEST(ThreadedPromo, APageThatIsNoListLeavesTheCachedOneInPlace) {
+    const host::TemporaryFolder data;
+    for (const std::string answer : {Gift("com.one"), "Sign in to use this network"s}) {
+        ScriptedServer server(Site(answer));
+        playtest::Player game({.dataFolder = data.path, .server = server.Url()});
+        const auto asked = [&] {
+            return std::ranges::any_of(server.Requests(), [](const ScriptedServer::Request& request) {
+                return request.text.starts_with("GET /V2/GameAndroid.xml");
+            });
+        };
+        ASSERT_TRUE(game.WaitUntil(asked, 10));
+        game.Wait(1);
+        EXPECT_THAT(Packages(), ElementsAre("com.one")) << answer;
+    }
+    AdGame offline("network off", {.dataFolder = data.path});
+    EXPECT_THAT(Packages(), ElementsAre("com.one"));
+}
+
 TEST(ThreadedPromo, AnAssetAppearsWholeOrNotAtAll) {
     ScriptedServer server(Site(Gift("com.one")));
     AdGame game("", {.server = server.Url()});

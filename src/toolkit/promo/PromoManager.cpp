@@ -30,6 +30,18 @@ bool IsPlainPackageName(const std::string& name) {
     return std::ranges::all_of(name, isPlain) && ("." + name + ".").find("..") == std::string::npos;
 }
 
+/// A page that is no list at all, such as a network's sign-in page, leaves the cached list in place.
+void KeepIfList(const std::filesystem::path& fresh, const std::filesystem::path& list) {
+    std::error_code ignored;
+    pugi::xml_document document;
+    if (const auto result = document.load_file(fresh.c_str()); result) {
+        std::filesystem::rename(fresh, list, ignored);
+    } else {
+        LogError("{}: {}", fresh.string(), result.description());
+        std::filesystem::remove(fresh, ignored);
+    }
+}
+
 AppData ReadEntry(const pugi::xml_node& gift) {
     const auto text = [&](const char* child) -> std::string {
         if (!gift.child(child)) throw Error("an entry has no {}", child);
@@ -50,7 +62,9 @@ void PromoManager::OnFirstFrame() {
 
 void PromoManager::DownloadXML(bool parse) {
     const std::string urlXML = Config::Current().promotionHost + "/V2/GameAndroid.xml";
-    StartRoutine(FileTool::DownLoadFile(urlXML, xmlPath, [this, parse](bool) {
+    const std::filesystem::path fresh = std::filesystem::path(xmlPath) += ".new";
+    StartRoutine(FileTool::DownLoadFile(urlXML, fresh, [this, parse, fresh](bool saved) {
+        if (saved) KeepIfList(fresh, xmlPath);
         if (parse) ParsePathXml();
     }));
 }
