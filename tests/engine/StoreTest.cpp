@@ -112,11 +112,23 @@ TEST(Store, AFullDiskLosesNothingThatWasSavedAndCatchesUpLater) {
     EXPECT_EQ(Store(data.path).GetInt("coin"), 90);
 }
 
-TEST(Store, AnUnusableFolderGivesAStoreForTheRun) {
+TEST(Store, AnUnusableFolderGivesAStoreForTheRunAndOneLineThatSaysSo) {
     const TemporaryFolder data;
     WriteBytes(data.path / "file", "in the way");
-    Store store(data.path / "file" / "data");
-    store.Set("coin", 30);
-    EXPECT_FALSE(store.Commit());
-    EXPECT_EQ(store.GetInt("coin"), 30);
+    Save(data.path, {{"coin", 30}});
+    // Where no folder can be made, and where the saved record can be read but not written (with room for the log).
+    for (const auto& [folder, bytes] : {std::pair(data.path / "file" / "data", RLIM_INFINITY), {data.path, 4000}}) {
+        testing::internal::CaptureStderr();
+        {
+            const FullDisk full(bytes);
+            Store store(folder);
+            store.Set("coin", 60);
+            EXPECT_FALSE(store.Commit());
+            EXPECT_EQ(store.GetInt("coin"), 60);
+        }
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(log, testing::HasSubstr("progress will last for this run only"));
+        EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+    }
+    EXPECT_EQ(Store(data.path).GetInt("coin"), 30);
 }

@@ -170,6 +170,8 @@ Store::Store(const fs::path& dataFolder) : state(std::make_unique<State>()) {
         state->OpenOrReplace(file);
     } catch (const std::exception& error) {
         LogError("{}: {}; progress will last for this run only", file.string(), error.what());
+        // That was the one word about it: commits fail from now on, and say nothing more.
+        state->failing = true;
         try {
             state->Open(file, Database::Access::ReadOnly);
         } catch (const DatabaseError&) {
