@@ -43,8 +43,9 @@ TEST(Trouble, AFullDiskLeavesTheBuiltInSongAndALogThatSaysWhy) {
 TEST(Trouble, ADamagedStoreGivesAFirstLaunchThatIsSaved) {
     const host::TemporaryFolder data;
     WriteBytes(data.path / "settings.db", Noise(9000));
+    // One line says what was wrong and where the file went.
     EXPECT_THAT(LogOf(data.path, std::string(kFirstSong) + "\n expect store.isAcceptProctol = 1"),
-                HasSubstr("The damaged store is kept as"));
+                HasSubstr("settings.db: file is not a database; the damaged store is kept as"));
 }
 
 }  // namespace

@@ -117,14 +117,15 @@ private:
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection{nullptr, sqlite3_close};
 };
 
-void MoveAside(const fs::path& file) {
+/// Gives the name it is kept under.
+std::string MoveAside(const fs::path& file) {
     std::string aside;
     for (int number = 1; aside.empty() || fs::exists(aside); ++number)
         aside = fmt::format("{}.damaged{}", file.string(), number);
     fs::rename(file, aside);
     std::error_code absent;
     fs::rename(file.string() + "-wal", aside + "-wal", absent);
-    LogError("The damaged store is kept as {}", aside);
+    return aside;
 }
 
 }  // namespace
@@ -140,8 +141,7 @@ struct Store::State {
         Open(file, Database::Access::Write);
     } catch (const DatabaseError& error) {
         if (!error.IsDamage()) throw;
-        LogError("{}: {}", file.string(), error.what());
-        MoveAside(file);
+        LogError("{}: {}; the damaged store is kept as {}", file.string(), error.what(), MoveAside(file));
         Open(file, Database::Access::Write);
     }
 
