@@ -74,7 +74,7 @@ TEST(ThreadedPromo, TheListKeepsOnlyPlainNamesOfOtherAppsAndIsCached) {
 
 TEST(ThreadedPromo, APageThatIsNoListLeavesTheCachedOneInPlace) {
     const host::TemporaryFolder data;
-    for (const std::string answer : {Gift("com.one"), "Sign in to use this network"s}) {
+    for (const std::string& answer : {Gift("com.one"), "Sign in to use this network"s}) {
         ScriptedServer server(Site(answer));
         playtest::Player game({.dataFolder = data.path, .server = server.Url()});
         const auto asked = [&] {
