@@ -63,6 +63,12 @@ int BodyStart(const HttpAnswer& answer, int position, int size) {
     return position;
 }
 
+/// Only a file that is longer is cut: the file system takes cutting even to the same length for a rewrite, and writes
+/// the whole file out when it is closed.
+void CutTo(const fs::path& file, int size) {
+    if (std::cmp_greater(fs::file_size(file), size)) fs::resize_file(file, size);
+}
+
 }  // namespace
 
 void DownloadFileMac::Run(std::stop_token stop) {
@@ -126,11 +132,11 @@ void DownloadFileMac::FetchRest(const fs::path& temp, int position, const std::s
         if (!file) throw Error("{} cannot be written: {}", temp.string(), std::generic_category().message(errno));
     };
     checkFile();
-    fs::resize_file(temp, position);
+    CutTo(temp, position);
 
     const auto onAnswer = [&](const HttpAnswer& answer) {
         position = BodyStart(answer, position, size);
-        fs::resize_file(temp, position);
+        CutTo(temp, position);
         return true;
     };
     const auto onChunk = [&](std::string_view chunk) {
