@@ -112,6 +112,11 @@ bool DataManager::checkSongAssest(const SongData& song) {
     return IsOnDisk(StageFile(song)) && IsOnDisk(MusicFile(song));
 }
 
+void DataManager::DeleteSongAssest(const SongData& song) {
+    Delete(StageFile(song));
+    Delete(MusicFile(song));
+}
+
 void DataManager::ABUnload() {
     ABDic->clear();
     ABDic_music->clear();

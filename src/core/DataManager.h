@@ -75,6 +75,8 @@ public:
     static std::filesystem::path MusicFile(const SongData& song);
     /// Both are on disk.
     static bool checkSongAssest(const SongData& song);
+    /// Deletes both, so that the next start downloads them again.
+    static void DeleteSongAssest(const SongData& song);
     static void ABUnload();
     /// Loads those that are on disk. A damaged one is deleted, so that the next attempt downloads it again.
     static void ABLoadAssets(const SongData& song);

@@ -23,14 +23,24 @@ spdlog::level::level_enum Translate(LogLevel level) {
 }
 
 std::string firstFault;
+FaultTrap* openTrap = nullptr;
 
 }  // namespace
+
+FaultTrap::FaultTrap() : outer(std::exchange(openTrap, this)) {}
+
+FaultTrap::~FaultTrap() { openTrap = outer; }
 
 void WriteLog(LogLevel level, std::string_view text) { Logger().log(Translate(level), text); }
 
 void SetLogLevel(LogLevel least) { Logger().set_level(Translate(least)); }
 
 void ReportFault(const std::exception& fault) {
+    if (openTrap) {
+        LogWarning("{}", fault.what());
+        if (openTrap->caught.empty()) openTrap->caught = fault.what();
+        return;
+    }
     LogError("{}", fault.what());
     if (firstFault.empty()) firstFault = fault.what();
 }

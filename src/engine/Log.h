@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -37,6 +38,24 @@ struct Error : std::runtime_error {
 void ReportFault(const std::exception& fault);
 /// The first fault since the last call, or "". Tests and playtests fail on one.
 std::string TakeFault();
+
+/// While one is open, the faults that hooks and callbacks throw are logged as warnings and kept by it, not reported:
+/// its owner knows what they mean. The newest open one takes them. Main thread only.
+class FaultTrap {
+public:
+    FaultTrap();
+    ~FaultTrap();
+    FaultTrap(const FaultTrap&) = delete;
+    FaultTrap& operator=(const FaultTrap&) = delete;
+
+    /// The first fault it took, or "".
+    const std::string& Caught() const { return caught; }
+
+private:
+    friend void ReportFault(const std::exception& fault);
+    FaultTrap* outer;
+    std::string caught;
+};
 
 /// Runs a hook or callback so that an exception ends that call alone.
 template <class Call>

@@ -1,4 +1,9 @@
+#include <zip.h>
+
 #include <algorithm>
+#include <map>
+#include <mutex>
+#include <optional>
 
 #include "app/Game.h"
 #include "core/GameConfig.h"
@@ -53,21 +58,48 @@ TEST(Launch, AnAppOpenAdThatIsReadyCutsTheLongBarShort) {
     }
 }
 
+/// An archive with some entries replaced, and those without new bytes taken out.
+std::string Rezipped(const std::string& archive, const std::map<std::string, std::optional<std::string>>& changes) {
+    const host::TemporaryFolder folder;
+    const auto file = folder.path / "archive";
+    WriteBytes(file, archive);
+    zip_t* zip = zip_open(file.c_str(), 0, nullptr);
+    for (const auto& [name, bytes] : changes) {
+        if (bytes)
+            zip_file_add(zip, name.c_str(), zip_source_buffer(zip, bytes->data(), bytes->size(), 0), ZIP_FL_OVERWRITE);
+        else
+            zip_delete(zip, zip_name_locate(zip, name.c_str(), 0));
+    }
+    zip_close(zip);
+    return ReadBytes(file);
+}
+
 /// The home screen, with the cooked site behind a server that a test can make misbehave.
 class Loading : public testing::Test {
 protected:
     Loading() { game.GoHome(); }
 
     static std::string Served(const std::string& path) { return ReadBytes(app::InstallFolder() / ("site" + path)); }
+    /// The archive as the site holds it for the current mode.
+    static std::string ServedArchive(const std::filesystem::path& file) {
+        const char* folder = SaveData::Instance().Is3DMode ? "/ZAV/ZAV3D/ZAV3D_v1.0.4_Resource/" : "/ZAVS/ZAV3/2D/";
+        return Served(folder + file.filename().string());
+    }
     static SongData& Song(int id) { return *DataManager::SongDataList->at(id); }
     long ArchiveRequests() {
         return std::ranges::count_if(server.Requests(), [](const Request& r) { return PathOf(r).starts_with("/ZAV"); });
     }
     void ExpectArchivesAsServed(const SongData& song) {
         for (const auto& file : {DataManager::StageFile(song), DataManager::MusicFile(song)}) {
-            EXPECT_TRUE(ReadBytes(file) == Served("/ZAV/ZAV3D/ZAV3D_v1.0.4_Resource/" + file.filename().string()));
+            EXPECT_TRUE(ReadBytes(file) == ServedArchive(file)) << file;
             EXPECT_FALSE(std::filesystem::exists(file.string() + ".temp"));
         }
+    }
+    /// Quits, and launches again on the same data folder.
+    void Relaunch() {
+        launched.reset();
+        launched.emplace(server.Url(), data.path);
+        game.GoHome();
     }
     void ExpectHomeAtRest() {
         game.Run("wait 7 \n expect playing = false");
@@ -76,11 +108,16 @@ protected:
         EXPECT_FALSE(*GameConfig::LoginNote);
     }
 
-    enum class Fault { None, CutsMidway, NotFound, Garbage, StallsHalfway };
+    enum class Fault { None, CutsMidway, NotFound, Garbage, StallsHalfway, Unusable };
     Reply Answer(const Request& request) {
         const std::string path = PathOf(request);
         if (!path.starts_with("/ZAV")) return ScriptedServer::Answer(200);
         if (fault == Fault::NotFound) return ScriptedServer::Answer(404, "No such file");
+        if (fault == Fault::Unusable) {
+            const std::scoped_lock lock(unusableMutex);
+            const auto found = unusable.find(std::filesystem::path(path).filename());
+            if (found != unusable.end()) return ScriptedServer::File(found->second, request);
+        }
         Reply reply = ScriptedServer::File(fault == Fault::Garbage ? Noise(9000) : Served(path), request);
         if (fault == Fault::CutsMidway && request.RangeStart() == 0) reply.bytes.resize(reply.bytes.size() / 2);
         if (fault == Fault::StallsHalfway) {
@@ -93,8 +130,13 @@ protected:
     }
 
     std::atomic<Fault> fault = Fault::None;
+    /// What `Fault::Unusable` serves in place of an archive, by file name.
+    std::map<std::string, std::string> unusable;
+    std::mutex unusableMutex;
     ScriptedServer server{[this](const Request& request) { return Answer(request); }};
-    Returning game{server.Url()};
+    const host::TemporaryFolder data;
+    std::optional<Returning> launched{std::in_place, server.Url(), data.path};
+    Returning& game = *launched;
 };
 
 TEST_F(Loading, ASongIsDownloadedOnceEvenIfTheConnectionIsCut) {
@@ -205,6 +247,56 @@ TEST_F(Loading, ASongWithoutAChartOffersTheWayBackAtOnce) {
     Song(1002).SongName = "unwritten";
     game.Run("song 1002 \n tap OnClikPlay \n until toast has network within 2 \n tap onBackBtn");
     ExpectHomeAtRest();
+}
+
+TEST_F(Loading, ASongThatCannotBeSetUpFromItsArchivesIsFetchedAgain) {
+    using Changes = std::map<std::string, std::optional<std::string>>;
+    struct Case {
+        const char* what;
+        bool duel;
+        Changes stage, music;
+        bool swapped = false;
+    };
+    const Case cases[] = {
+        {"the archives swapped", false, {}, {}, true},
+        {"a stage without its template", false, {{"scene5_kettle.json", std::nullopt}}, {}},
+        {"an undecodable picture", false, {{"atlas/Singers-kettle-0.png", Noise(3000)}}, {}},
+        {"an undecodable sound", false, {}, {{"Inst.ogg", Noise(3000)}}},
+        {"a malformed chart", false, {}, {{"drizzle-easy.json", R"({"song": {"notes": [)"}}},
+        {"the archives swapped", true, {}, {}, true},
+        {"a stage without its template", true, {{"scene5_kettle.json", std::nullopt}}, {}},
+        {"an undecodable picture", true, {{"atlas/Singers-kettle-1.png", Noise(3000)}}, {}},
+        {"an undecodable sound", true, {}, {{"Voices.ogg", Noise(3000)}}},
+        {"a malformed chart", true, {}, {{"drizzle-easy.json", "[]"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} in {}", c.what, c.duel ? "2D" : "3D"));
+        const auto switchMode = [&] {
+            if (c.duel) game.Run("tap OnChangeGameModeBtn \n until mode = 2D");
+        };
+        switchMode();
+        const auto stage = DataManager::StageFile(Song(1019)), music = DataManager::MusicFile(Song(1019));
+        remove(stage);
+        remove(music);
+        {
+            const std::scoped_lock lock(unusableMutex);
+            unusable = {{stage.filename(), Rezipped(ServedArchive(c.swapped ? music : stage), c.stage)},
+                        {music.filename(), Rezipped(ServedArchive(c.swapped ? stage : music), c.music)}};
+        }
+        fault = Fault::Unusable;
+        game.Run("song 1019 \n tap OnClikPlay \n until panels has LOAD \n until toast has network within 5");
+        EXPECT_FALSE(exists(stage));
+        EXPECT_FALSE(exists(music));
+        game.Run("tap onBackBtn");
+        ExpectHomeAtRest();
+
+        fault = Fault::None;
+        Relaunch();
+        switchMode();
+        game.Run("song 1019 \n tap OnClikPlay \n until playing = true \n expect song = 1019");
+        ExpectArchivesAsServed(Song(1019));
+        Relaunch();
+    }
 }
 
 }  // namespace

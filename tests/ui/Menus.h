@@ -10,8 +10,11 @@
 
 /// The game of a returning player, on a day whose daily reward has been taken.
 struct Returning : playtest::Player {
-    explicit Returning(std::string server = {})
-        : Player({.fps = 30, .now = engine::ToUtc(core::kSaveEpoch + std::chrono::hours(10)), .server = server}) {
+    explicit Returning(std::string server = {}, std::filesystem::path dataFolder = {})
+        : Player({.dataFolder = dataFolder,
+                  .fps = 30,
+                  .now = engine::ToUtc(core::kSaveEpoch + std::chrono::hours(10)),
+                  .server = server}) {
         Set("isAcceptProctol", "1");
         Set("IsRemoveAd", "1");
     }

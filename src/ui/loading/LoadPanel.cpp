@@ -90,10 +90,14 @@ void LoadPanel::RefreshUI() {
     backObj->SetActive(false);
 }
 
-void LoadPanel::OnUpdate() { DownloadMgr::Instance().Update(); }
+void LoadPanel::OnUpdate() {
+    DownloadMgr::Instance().Update();
+    SetUpHolds();
+}
 
 void LoadPanel::OnDisable() {
     loadingSong = false;
+    setUpFaults.reset();
     KillTweens(*Logomusic);
 }
 
@@ -126,6 +130,7 @@ void LoadPanel::Abandon() {
     StopRoutine(patience);
     StopRoutine(process);
     if (sceneLoad) sceneLoad->cancelled = true;
+    setUpFaults.reset();
     if (!downloadUnits.empty()) DownloadMgr::Instance().ClearAllDownloads();
     downloadUnits.clear();
 }
@@ -189,6 +194,27 @@ void LoadPanel::WaitForAd(float seconds, Step afterEarlyAd, Step afterWait) {
 void LoadPanel::ShowFailure() {
     backObj->SetActive(true);
     UIManager::Instance().ShowTip(GameStrings::checkNetworke_download);
+}
+
+bool LoadPanel::SetUpHolds() {
+    if (!setUpFaults || setUpFaults->Caught().empty()) return true;
+    FailSetUp(std::string(setUpFaults->Caught()));
+    return false;
+}
+
+void LoadPanel::FailSetUp(const std::string& why) {
+    if (IsSongBuiltIn()) return ShowFailure();
+    LogWarning("{} cannot be set up from its archives: {}", CurSong().SongID, why);
+    setUpFaults.reset();
+    StopRoutine(process);
+    StopRoutine(patience);
+    GameManager::IsPlay = false;
+    DataManager::ABUnload();
+    DataManager::DeleteSongAssest(CurSong());
+    // Nothing of the half-made song goes on behind the panel, which now stands where a failed download leaves it.
+    sceneLoad.reset();
+    World::LoadSceneAsync(kMenuScene);
+    ShowFailure();
 }
 
 Routine LoadPanel::LoadingProcess(Step next) {
@@ -261,12 +287,13 @@ void LoadPanel::SwapArchives() {
     DataManager::ABLoadAssets(CurSong());
     if (!IsSongBuiltIn() && !(DataManager::StageArchive(CurSong()) && DataManager::MusicArchive(CurSong()))) {
         sceneLoad->cancelled = true;
-        ShowFailure();
-    } else if (SaveData::Instance().isAcceptProctol) {
-        EnterFistSong();
-    } else {
-        WaitForAd(kLaunchSeconds, &LoadPanel::EnterFistSong, &LoadPanel::EnterFistSong);
+        return ShowFailure();
     }
+    if (!IsSongBuiltIn()) setUpFaults.emplace();
+    if (SaveData::Instance().isAcceptProctol)
+        EnterFistSong();
+    else
+        WaitForAd(kLaunchSeconds, &LoadPanel::EnterFistSong, &LoadPanel::EnterFistSong);
 }
 
 void LoadPanel::EnterFistSong() {
@@ -289,7 +316,7 @@ Routine LoadPanel::SetUp3D() {
     if (CurSong().SongID != "1063") game.GameDataUI->ChangeHead(CurSong().Id());
     PoolManager::Instance().InitPrefab();
     game.BossChange->ChangeBoss(CurSong());
-    if (!play::GamePlayController::InitGame(CurSong())) co_return ShowFailure();
+    if (!play::GamePlayController::InitGame(CurSong())) co_return FailSetUp("its chart cannot be read");
 
     do co_await EndOfFrame();
     while (!AreNotesReady());
@@ -297,8 +324,11 @@ Routine LoadPanel::SetUp3D() {
 }
 
 Routine LoadPanel::SetUp2D() {
-    if (!stage::PlayController::instance->InitGame(GameManager::Instance().curSong)) co_return ShowFailure();
+    if (!stage::PlayController::instance->InitGame(GameManager::Instance().curSong))
+        co_return FailSetUp("its chart cannot be read");
     co_await EndOfFrame();
+    if (!SetUpHolds()) co_return;
+    setUpFaults.reset();
     ShowProgress(1);
     UIManager::Instance().UsePlayCamera("GameCamera");
     SceneBus::PostNotification(GameSceneEvent::LoginNote, this);
@@ -306,6 +336,8 @@ Routine LoadPanel::SetUp2D() {
 }
 
 void LoadPanel::CheckNoteLogin() {
+    if (!SetUpHolds()) return;
+    setUpFaults.reset();
     play::NoteEntrance::SetOtherNote();
     UIManager& panels = UIManager::Instance();
     if (SaveData::Instance().isAcceptProctol) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "ui/UIBase.h"
 
@@ -51,6 +52,11 @@ private:
     /// Fills the bar to 90 % and tries an ad; an app-open ad that is ready earlier cuts the wait short.
     void WaitForAd(float seconds, Step afterEarlyAd, Step afterWait);
     void ShowFailure();
+    /// False, once the load has ended as failed, if a fault was met while the song was being set up.
+    bool SetUpHolds();
+    /// A song that cannot be set up from its archives ends its load as a failed download does; the archives go, so
+    /// that the next start downloads them again.
+    void FailSetUp(const std::string& why);
     /// Holds the scene until it is loaded, releases it and goes on.
     engine::Routine LoadingProcess(Step next);
 
@@ -86,6 +92,8 @@ private:
     std::shared_ptr<engine::SceneLoad> sceneLoad;
     engine::Tween barTween;
     engine::RoutineId patience = 0, process = 0;
+    /// Open while a downloaded song is set up from its archives, to which whatever fails then is owed.
+    std::optional<engine::FaultTrap> setUpFaults;
 };
 
 }  // namespace ui
