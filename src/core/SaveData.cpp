@@ -3,6 +3,7 @@
 #include "core/SaveData.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 #include "core/DataManager.h"
@@ -107,6 +108,11 @@ bool ImportOldFile(const std::filesystem::path& file) {
 }  // namespace
 
 SaveData& SaveData::Instance() { return saved; }
+
+void SaveData::AddCoins(int amount) {
+    const long long sum = static_cast<long long>(coin) + amount;
+    coin = static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+}
 
 int& SongInfo::Stars(bool is3DMode, int difficulty) {
     if (difficulty == 2) return is3DMode ? star_hard : star_hard_2D;

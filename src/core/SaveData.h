@@ -42,6 +42,9 @@ struct SaveData {
     static const char* Diff(int difficulty) { return difficulty == 2 ? "-hard" : difficulty == 1 ? "" : "-easy"; }
 
     int coin = 0;
+    /// Credits coins. The balance stops at the largest int rather than wrapping round.
+    void AddCoins(int amount);
+
     bool musicSwitch = true, soundSwitch = true;
     /// 0 to 100.
     int vibrateValue = 50;

@@ -135,7 +135,7 @@ void GameOverPanelUI::ShowText(const SongResult& result) {
     // A half goes to the even neighbour.
     game.CurCoin = static_cast<int>(std::nearbyint(result.Gold_num * (1 + SkinBonus(SkinData::kMoreCoins))));
     game.Score = result.Score_num;
-    save.coin += game.CurCoin;
+    save.AddCoins(game.CurCoin);
     // Saved with the coins, before any ad: the player may never come back from one.
     Stars(result.stars);
     PlaySound(MusicName::coins);
@@ -301,7 +301,7 @@ void GameOverPanelUI::PayMultiplied() {
     Pointer->rect->position.x = Gold_Pos_x;
     CheckPoniterAnmi();
     // The plain coins are paid already; a skin's bonus on them stays on top.
-    SaveData::Instance().coin += xGold - GameConfig::Gold;
+    SaveData::Instance().AddCoins(xGold - GameConfig::Gold);
 
     ShowClaimed(true);
     PlaySound(MusicName::coins);

@@ -65,7 +65,7 @@ void RewardPanel::Pay(int coins) {
     if (std::exchange(paid, true)) return;
     StopAllRoutines();
     rewardTxt->text = fmt::format("+{}", coins);
-    SaveData::Instance().coin += coins;
+    SaveData::Instance().AddCoins(coins);
     SaveData::Instance().rewardTime = BrevantTools::NetworkTool::netTime;
     DataManager::SaveGameDataToJson();
     onClose();

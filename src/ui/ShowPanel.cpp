@@ -47,7 +47,7 @@ void ShowPanel2D::OnOverGame(const hud::SongResult& result) {
 
     UIManager::Instance().UseMenuCamera();
     LoadPanel::Open(LoadType::MainScene, true);
-    if (result.Gold_num > 0) saved.coin += GameConfig::Gold;
+    if (result.Gold_num > 0) saved.AddCoins(GameConfig::Gold);
     DataManager::SaveGameDataToJson();
 }
 

@@ -43,7 +43,7 @@ void CoinShopPanel::onVideo() {
 
 void CoinShopPanel::OnVideoAnswer(bool watched) {
     if (!watched) return;
-    SaveData::Instance().coin += kVideoCoins;
+    SaveData::Instance().AddCoins(kVideoCoins);
     DataManager::SaveGameDataToJson();
     PlaySound(MusicName::coins);
     UIManager::Instance().ShowTip(fmt::format("Get {} coins!", kVideoCoins));

@@ -41,7 +41,7 @@ WheelPrize GrantSong(const SpinRewardData& row) {
 }
 
 WheelPrize GrantCoins(const SpinRewardData& row) {
-    SaveData::Instance().coin += row.rewardNum;
+    SaveData::Instance().AddCoins(row.rewardNum);
     switch (row.rewardNum) {
         case 20: return {row, 1, "COINS", "spin_ui_coins_60"};
         case 40: return {row, 4, "COINS", "spin_ui_coins_60"};

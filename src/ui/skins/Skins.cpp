@@ -29,7 +29,7 @@ std::vector<BoxReward> OpenBox(int box, int count, int guaranteedSkin) {
         if (IsSkin(reward))
             SavedSkin(reward.rewardType).isUnlock = true;
         else
-            SaveData::Instance().coin += reward.rewardNum;
+            SaveData::Instance().AddCoins(reward.rewardNum);
     }
     return rewards;
 }
