@@ -1,8 +1,10 @@
 #include "engine/store/Store.h"
 
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <csignal>
 
 #include "support/FullDisk.h"
@@ -38,6 +40,25 @@ TEST(Store, KeepsTypesDeletionsAndOddTextsAcrossRuns) {
         EXPECT_TRUE(store.Commit());
     }
     EXPECT_EQ(Store(data.path).ReadCommitted(), (Store::Values{{"int", -7}}));
+}
+
+TEST(Store, AnIntegerBeyondTheIntRangeReadsAsItsNearerEnd) {
+    const TemporaryFolder data;
+    Save(data.path, {{"int", -7}});
+    sqlite3* file = nullptr;
+    ASSERT_EQ(sqlite3_open((data.path / "settings.db").c_str(), &file), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(file,
+                           "REPLACE INTO settings VALUES ('coin', 1099511627776), ('debt', -1099511627776), "
+                           "('wide', 4294967295), ('top', 2147483647), ('bottom', -2147483648)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(file);
+    EXPECT_EQ(Store(data.path).ReadCommitted(), (Store::Values{{"int", -7},
+                                                               {"coin", INT_MAX},
+                                                               {"debt", INT_MIN},
+                                                               {"wide", INT_MAX},
+                                                               {"top", INT_MAX},
+                                                               {"bottom", INT_MIN}}));
 }
 
 TEST(Store, AProcessKilledWhileSavingLeavesOneWholeRecord) {

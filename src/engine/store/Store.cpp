@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <set>
 
 #include "engine/Application.h"
@@ -51,7 +53,7 @@ public:
         Store::Values values;
         for (const Statement row = Prepare("SELECT key, value FROM settings"); Step(row);) {
             switch (sqlite3_column_type(row.get(), 1)) {
-                case SQLITE_INTEGER: values[Text(row, 0)] = sqlite3_column_int(row.get(), 1); break;
+                case SQLITE_INTEGER: values[Text(row, 0)] = Whole(row, 1); break;
                 case SQLITE_FLOAT: values[Text(row, 0)] = float(sqlite3_column_double(row.get(), 1)); break;
                 case SQLITE_TEXT: values[Text(row, 0)] = Text(row, 1); break;
             }
@@ -85,6 +87,11 @@ private:
         std::string uri = "file:";
         for (const unsigned char letter : fs::absolute(file).string()) uri += fmt::format("%{:02x}", letter);
         return uri;
+    }
+    /// An integer beyond the int range reads as its nearer end.
+    static int Whole(const Statement& row, int column) {
+        const sqlite3_int64 value = sqlite3_column_int64(row.get(), column);
+        return static_cast<int>(std::clamp<sqlite3_int64>(value, INT_MIN, INT_MAX));
     }
     static std::string Text(const Statement& row, int column) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row.get(), column));
