@@ -2,6 +2,7 @@
 
 #include <date/date.h>
 
+#include <climits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -21,7 +22,12 @@ auto Importer(const Json& object) {
     return [&object](const char* name, auto& field) {
         const Json* value = json::Optional(object, name);
         if (!value) return;
-        if (value->is_number() && std::abs(value->get<double>()) > INT_MAX) throw Error("{} is out of range", name);
+        if (value->is_number() && std::abs(value->get<double>()) > INT_MAX) {
+            // A number that outgrew the int range stops at its nearer end, and the rest of the record still counts.
+            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field)>, int>)
+                return void(field = value->get<double>() < 0 ? INT_MIN : INT_MAX);
+            throw Error("{} is out of range", name);
+        }
         value->get_to(field);
     };
 }

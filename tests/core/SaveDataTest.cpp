@@ -129,12 +129,25 @@ TEST_F(Saved, AnOldFileReplacesTheStoreAndIsDeleted) {
                                                             {"songInfo_1019_star_hard", 2}}));
 }
 
+TEST_F(Saved, AWholeNumberBeyondTheIntRangeInAnOldFileImportsAsItsNearerEnd) {
+    WriteBytes(oldFile, ZipUtils::CompressString(R"({"coin": 3e9, "caliBrateValue": -3e9, "vibrateValue": 9,
+        "skinDic": {"102": {"drawTimes": 1e12, "isUnlock": true}}})"));
+    const SaveData& save = Launch({{"coin", 70}});
+    EXPECT_EQ(save.coin, INT_MAX);
+    EXPECT_EQ(save.caliBrateValue, INT_MIN);
+    EXPECT_EQ(save.vibrateValue, 9);
+    EXPECT_EQ(save.skinDic.at(102).drawTimes, INT_MAX);
+    EXPECT_TRUE(save.skinDic.at(102).isUnlock);
+    EXPECT_EQ(Settings().ReadCommitted().at("coin"), Store::Value(INT_MAX));
+    EXPECT_FALSE(exists(oldFile));
+}
+
 TEST_F(Saved, AnUndecodableOldFileChangesNothing) {
     const std::string sound = ZipUtils::CompressString(R"({"coin": 1})");
     for (const std::string& content :
          {std::string(), std::string("not Base64!"), std::string("bm90IGd6aXA="), sound.substr(0, sound.size() - 8),
           ZipUtils::CompressString("[1]"), ZipUtils::CompressString(R"({"coin": "x"})"),
-          ZipUtils::CompressString(R"({"coin": 3e9})"),
+          ZipUtils::CompressString(R"({"Sensitivity": 3e9})"),
           ZipUtils::CompressString(R"({"coin": 1})" + std::string(ZipUtils::kMostBytes, ' '))}) {
         WriteBytes(oldFile, content);
         EXPECT_EQ(Launch({{"coin", 70}}).coin, 70) << content.substr(0, 40);
