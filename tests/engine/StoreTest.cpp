@@ -111,6 +111,43 @@ TEST(Store, ADamagedFileIsMovedAsideAndSavingGoesOn) {
     }
 }
 
+TEST(Store, ADamagedFileGoesAsideWithTheSideFilesThatAnotherProcessStillUses) {
+    const TemporaryFolder data;
+    const auto file = data.path / "settings.db";
+    Save(data.path, {{"coin", 30}});
+    int ready[2], done[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(done), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        close(done[1]);
+        // Another process keeps the store open, with a change to its first page in the log.
+        sqlite3* other = nullptr;
+        const bool held = sqlite3_open(file.c_str(), &other) == SQLITE_OK &&
+                          sqlite3_exec(other, "PRAGMA user_version = 2", nullptr, nullptr, nullptr) == SQLITE_OK;
+        char sign;
+        if (!held || write(ready[1], "!", 1) != 1) _exit(1);
+        _exit(read(done[0], &sign, 1) == 0 ? 0 : 1);
+    }
+    close(ready[1]);
+    close(done[0]);
+    char sign;
+    ASSERT_EQ(read(ready[0], &sign, 1), 1);
+
+    WriteBytes(file, Noise(9000));
+    Save(data.path, {{"round", 1}});
+    EXPECT_EQ(Store(data.path).ReadCommitted(), (Store::Values{{"round", 1}}));
+    for (const char* side : {"", "-wal", "-shm"})
+        EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged1" + side)) << side;
+
+    close(done[1]);
+    close(ready[0]);
+    int status = -1;
+    waitpid(holder, &status, 0);
+    EXPECT_EQ(status, 0);
+}
+
 TEST(Store, AFullDiskLosesNothingThatWasSavedAndCatchesUpLater) {
     const TemporaryFolder data;
     Save(data.path, {{"coin", 30}});

@@ -124,14 +124,17 @@ private:
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection{nullptr, sqlite3_close};
 };
 
-/// Gives the name it is kept under.
+/// Gives the name it is kept under. Its side files go with it: a fresh store beside the index of a log that another
+/// process still has open would take that index for its own.
 std::string MoveAside(const fs::path& file) {
     std::string aside;
     for (int number = 1; aside.empty() || fs::exists(aside); ++number)
         aside = fmt::format("{}.damaged{}", file.string(), number);
     fs::rename(file, aside);
-    std::error_code absent;
-    fs::rename(file.string() + "-wal", aside + "-wal", absent);
+    for (const char* side : {"-wal", "-shm", "-journal"}) {
+        std::error_code absent;
+        fs::rename(file.string() + side, aside + side, absent);
+    }
     return aside;
 }
 
