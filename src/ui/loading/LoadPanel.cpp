@@ -202,6 +202,12 @@ bool LoadPanel::SetUpHolds() {
     return false;
 }
 
+bool LoadPanel::EndSetUp() {
+    if (!SetUpHolds()) return false;
+    setUpFaults.reset();
+    return true;
+}
+
 void LoadPanel::FailSetUp(const std::string& why) {
     if (IsSongBuiltIn()) return ShowFailure();
     LogWarning("{} cannot be set up from its archives: {}", CurSong().SongID, why);
@@ -327,8 +333,7 @@ Routine LoadPanel::SetUp2D() {
     if (!stage::PlayController::instance->InitGame(GameManager::Instance().curSong))
         co_return FailSetUp("its chart cannot be read");
     co_await EndOfFrame();
-    if (!SetUpHolds()) co_return;
-    setUpFaults.reset();
+    if (!EndSetUp()) co_return;
     ShowProgress(1);
     UIManager::Instance().UsePlayCamera("GameCamera");
     SceneBus::PostNotification(GameSceneEvent::LoginNote, this);
@@ -336,8 +341,7 @@ Routine LoadPanel::SetUp2D() {
 }
 
 void LoadPanel::CheckNoteLogin() {
-    if (!SetUpHolds()) return;
-    setUpFaults.reset();
+    if (!EndSetUp()) return;
     play::NoteEntrance::SetOtherNote();
     UIManager& panels = UIManager::Instance();
     if (SaveData::Instance().isAcceptProctol) {

@@ -54,6 +54,8 @@ private:
     void ShowFailure();
     /// False, once the load has ended as failed, if a fault was met while the song was being set up.
     bool SetUpHolds();
+    /// The same, and the song is handed over to play: what fails from now on is no fault of its archives.
+    bool EndSetUp();
     /// A song that cannot be set up from its archives ends its load as a failed download does; the archives go, so
     /// that the next start downloads them again.
     void FailSetUp(const std::string& why);
